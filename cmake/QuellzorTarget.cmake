@@ -1,0 +1,35 @@
+# qz_add_layer(NAME DIR [DEPS libs...]): a static library made of every source file below DIR.
+# Sources are globbed so that the files of a layer can grow without editing build lists.
+function(qz_add_layer name dir)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  if(ARG_DEPS)
+    target_link_libraries(${name} ${scope} ${ARG_DEPS})
+  endif()
+endfunction()
+
+# qz_add_test_dir(DIR LIBS...): one GoogleTest executable per *_test.cpp file in DIR,
+# so that every test file runs in its own process and the game's statics start fresh.
+function(qz_add_test_dir dir)
+  file(GLOB tests CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  get_filename_component(folder ${dir} NAME)
+  foreach(src ${tests})
+    get_filename_component(base ${src} NAME_WE)
+    set(exe "${folder}_${base}")
+    add_executable(${exe} ${src})
+    target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${exe} PRIVATE QZ_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
+                                              QZ_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()

@@ -1,0 +1,100 @@
+#pragma once
+// A named thing in a scene: tag, layer, active flag, a Transform and the components attached to it.
+// Owned by its Scene (or by the set that survives scene loads); destroyed at the end of the frame.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  /// Creates an object in the active scene (or under parent, in the parent's scene).
+  /// The returned pointer is borrowed; keep a Handle if it must outlive the frame.
+  static GameObject* Create(const std::string& name, Transform* parent = nullptr);
+  /// Marks the object and its children for destruction at the end of the frame.
+  /// OnDisable (if active) and OnDestroy run then; handles read empty from then on.
+  static void Destroy(GameObject* object);
+  /// Moves a root object to the set that survives scene loads.
+  static void DontDestroyOnLoad(GameObject* object);
+  /// First active object with that name, or that slash path from a root ("Canvas/Pause").
+  static GameObject* Find(const std::string& nameOrPath);
+  static GameObject* FindWithTag(const std::string& tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  /// Physics layer 0..31.
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
+
+  bool activeSelf() const { return activeSelf_; }
+  /// Active itself and all of its parents.
+  bool activeInHierarchy() const;
+  /// Activation runs OnEnable on the components that become active; deactivation runs OnDisable
+  /// and stops their routines.
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+  bool IsDestroying() const { return destroying_; }
+  /// Slash-separated names from the root, for the driver and logs.
+  std::string Path() const;
+
+  /// Attaches a new component. Awake runs at once; OnEnable too when the object is active.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class SceneManager;
+  friend class EngineContext;
+  GameObject(std::string name, Scene* scene);
+  void Attach(std::unique_ptr<Component> component);
+  void PropagateActive(bool wasActive);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  Scene* scene_ = nullptr;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.inl"

@@ -1,0 +1,64 @@
+#pragma once
+// A loaded scene: its root objects and its physics world. Built by a registered builder function
+// (scenes/ holds one per scene) and owned by the SceneManager.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class PhysicsWorld;
+
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+  PhysicsWorld& physics() { return *physics_; }
+
+ private:
+  friend class GameObject;
+  friend class SceneManager;
+  friend class EngineContext;
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
+  std::unique_ptr<PhysicsWorld> physics_;
+};
+
+/// Progress of an asynchronous scene load. The new scene becomes active at the end of a later
+/// frame (one frame after the request at the earliest), and isDone then turns true.
+class AsyncOperation {
+ public:
+  bool isDone() const;
+  float progress() const;
+  /// While false the load stops at 0.9 and waits (the loading screen's "tap to continue").
+  void SetAllowSceneActivation(bool allow);
+
+ private:
+  friend class SceneManager;
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+  /// Registers a scene under a name and build index; the builder creates its objects.
+  static void RegisterScene(const std::string& name, int buildIndex, Builder builder);
+  /// Unloads the active scene (except objects that survive loads) and builds the named one,
+  /// at the end of the current frame. An unknown name logs an error and changes nothing.
+  static void LoadScene(const std::string& name);
+  static void LoadScene(int buildIndex);
+  static AsyncOperation LoadSceneAsync(const std::string& name);
+  static AsyncOperation LoadSceneAsync(int buildIndex);
+  static Scene& GetActiveScene();
+  /// The scene of the objects that survive loads.
+  static Scene& PersistentScene();
+};
+
+}  // namespace engine
