@@ -30,6 +30,6 @@ function(qz_add_test_dir dir)
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${exe} PRIVATE QZ_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets"
                                               QZ_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${exe}.")
   endforeach()
 endfunction()

@@ -14,6 +14,8 @@ class SystemClock {
  public:
   /// Seconds since 1970-01-01 00:00:00 in the local time zone's wall-clock terms (64 bits).
   static int64_t NowLocalSeconds();
+  /// The same clock with the fraction of the current second.
+  static double NowLocalSecondsExact();
   static LocalDateTime NowLocal();
   /// Fixes the clock at "YYYY-MM-DD HH:MM:SS"; false (and the clock unchanged) when malformed.
   static bool SetFixed(const std::string& text);

@@ -1,10 +1,12 @@
 #pragma once
 // Stand-in for the one-shot skeletal animation player: PlayOnce(name) shows the named animation
-// (a scale-and-fade flourish of the object's sprites) for its duration and then reports completion.
+// as a scale pulse of the object for its duration and then reports completion. A component on
+// the animated object; advanced in its Update, in game time.
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ class SkeletonAnimation : public Component {
   void Update() override;
 
  private:
+  void Finish();
+  Vector3 baseScale_{1, 1, 1};
   std::string current_;
   float elapsed_ = 0, duration_ = 0;
   bool playing_ = false;

@@ -56,6 +56,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class EngineContext;
+  void CallOnEnable();
+  void CallOnDisable();
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

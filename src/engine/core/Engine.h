@@ -5,7 +5,7 @@
 //   3. fixed steps for the accumulated game time (0.02 s each, at most maxFixedStepsPerFrame):
 //      FixedUpdate, the physics step, collision and trigger callbacks, routines waiting for the
 //      fixed step;
-//   4. Update;
+//   4. Update, then the tweens;
 //   5. routines waiting for a frame, for seconds or for a predicate;
 //   6. queued destruction, then a queued scene load;
 //   7. rendering (skipped by the null renderer).
@@ -29,9 +29,13 @@ struct EngineConfig {
 
 class Engine {
  public:
-  /// Creates the context with the given backends (nullptr: the null renderer / silent audio).
-  static void Init(const EngineConfig& config, std::unique_ptr<RenderBackend> renderer = nullptr,
-                   std::unique_ptr<AudioBackend> audio = nullptr);
+  /// Creates the context with the given backends (left out or nullptr: the null renderer /
+  /// silent audio). Overloads rather than default arguments, so that callers need not see the
+  /// backend classes.
+  static void Init(const EngineConfig& config);
+  static void Init(const EngineConfig& config, std::unique_ptr<RenderBackend> renderer);
+  static void Init(const EngineConfig& config, std::unique_ptr<RenderBackend> renderer,
+                   std::unique_ptr<AudioBackend> audio);
   /// Destroys every object and scene and frees the backends. Safe to call when not initialised.
   static void Shutdown();
   static bool IsInitialized();

@@ -80,16 +80,27 @@ class GameObject final : public Object {
  private:
   friend class Scene;
   friend class SceneManager;
+  friend class SceneLoader;
   friend class EngineContext;
+  friend class Transform;
   GameObject(std::string name, Scene* scene);
   void Attach(std::unique_ptr<Component> component);
+  /// Runs OnEnable or OnDisable down the tree when activeInHierarchy changed from wasActive.
   void PropagateActive(bool wasActive);
+  void ApplyActive(bool active);
+  void Reparent(Transform* parent, bool worldPositionStays);
+  void MoveTreeToScene(Scene& target);
+  int RootIndex() const;
+  void MoveToLastRoot();
+  /// OnDisable and OnDestroy for this object and its children; they are freed afterwards.
+  void RunDestroyCallbacks();
 
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroying_ = false;
+  bool destroyed_ = false;  // destroy callbacks done; freed by its scene at the end of the frame
   Scene* scene_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -2,6 +2,7 @@
 // Weak handles. Every GameObject and Component takes a slot in the ObjectRegistry; a Handle keeps
 // the slot index and its generation, and reads empty once the object is destroyed, so a reference
 // that outlives its target (a singleton, a ball's brick) never dangles.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,10 @@ class Object;
 /// generation after their object dies.
 class ObjectRegistry {
  public:
+  ObjectRegistry();
+  ~ObjectRegistry();
+  ObjectRegistry(const ObjectRegistry&) = delete;
+  ObjectRegistry& operator=(const ObjectRegistry&) = delete;
   struct Id {
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 is never a live generation
@@ -21,6 +26,7 @@ class ObjectRegistry {
   void Unregister(Id id);
   /// The live object of that id, or nullptr once it was unregistered.
   Object* Resolve(Id id) const;
+  /// Forgets every slot; ids handed out before can never resolve again, not even in a new registry.
   void Clear();
 
  private:
@@ -30,6 +36,8 @@ class ObjectRegistry {
   };
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
+  uint32_t firstGeneration_;
+  uint32_t maxGeneration_ = 0;
 };
 
 /// Base of everything a handle can point at.

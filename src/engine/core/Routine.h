@@ -19,11 +19,13 @@ class Routine {
  public:
   struct promise_type {
     std::shared_ptr<RoutineState> state;
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      /// Hands control back to the awaiting routine, unless the routine was stopped meanwhile.
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -40,9 +42,10 @@ class Routine {
 
   // Awaiting a routine from inside another runs it as a child.
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> awaiting);
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
   void await_resume() const noexcept {}
 
+  /// Gives up the frame (StartCoroutine takes it).
   std::coroutine_handle<promise_type> release();
 
  private:

@@ -23,7 +23,14 @@ class Scene {
  private:
   friend class GameObject;
   friend class SceneManager;
+  friend class SceneLoader;
   friend class EngineContext;
+  void Adopt(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> Release(GameObject& object);
+  /// Destroy callbacks for every object (the scene is being unloaded).
+  void RunDestroyCallbacks();
+  /// Frees the objects whose destroy callbacks have run.
+  void FreeDestroyed();
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
@@ -41,6 +48,7 @@ class AsyncOperation {
 
  private:
   friend class SceneManager;
+  friend class SceneLoader;
   struct State;
   std::shared_ptr<State> state_;
 };
@@ -54,8 +62,11 @@ class SceneManager {
   /// at the end of the current frame. An unknown name logs an error and changes nothing.
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);
+  /// Like LoadScene, activated at the end of a frame after the one of the request; an unknown
+  /// scene logs an error and returns an operation that reads as done.
   static AsyncOperation LoadSceneAsync(const std::string& name);
   static AsyncOperation LoadSceneAsync(int buildIndex);
+  /// The scene new objects go to; while a scene is built, that scene.
   static Scene& GetActiveScene();
   /// The scene of the objects that survive loads.
   static Scene& PersistentScene();

@@ -54,7 +54,10 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Scene;
   void Touch();
+  /// Moves this transform into parent's children (or makes it a root) without keeping world values.
+  void Link(Transform* parent);
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

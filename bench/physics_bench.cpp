@@ -1,0 +1,245 @@
+// Cost of the physics path: 300 bullet balls bouncing inside a walled field of 81 static boxes
+// for 1000 fixed steps, once through the engine (components, transform sync, every contact
+// delivered to a counting callback) and once as raw Box2D with the same bodies. The combined
+// benchmark runs both in the same iteration and reports their per-step times and ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBalls = 300;
+constexpr int kSteps = 1000;
+constexpr float kStep = 0.02f;
+constexpr float kRadius = 0.1f;
+constexpr float kSpeed = 20.f;
+constexpr float kHalfWidth = 4.5f, kHalfHeight = 8.f;
+constexpr float kBoxHalf = 0.25f;
+constexpr int kBallLayer = 9, kBoxLayer = 10;
+
+struct Rect {
+  b2Vec2 center, half;
+};
+struct Ball {
+  b2Vec2 at, velocity;
+};
+
+// The walls and the 9 x 9 boxes, and balls placed clear of them with random directions.
+struct Field {
+  std::vector<Rect> solids;
+  std::vector<Ball> balls;
+};
+
+Field MakeField() {
+  Field f;
+  f.solids.push_back({{-kHalfWidth - 0.5f, 0}, {0.5f, kHalfHeight + 1}});
+  f.solids.push_back({{kHalfWidth + 0.5f, 0}, {0.5f, kHalfHeight + 1}});
+  f.solids.push_back({{0, -kHalfHeight - 0.5f}, {kHalfWidth + 1, 0.5f}});
+  f.solids.push_back({{0, kHalfHeight + 0.5f}, {kHalfWidth + 1, 0.5f}});
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 9; ++j) f.solids.push_back({{-4.f + i, -6.4f + 1.6f * j}, {kBoxHalf, kBoxHalf}});
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(-kHalfWidth + 0.2f, kHalfWidth - 0.2f), y(-kHalfHeight + 0.2f, kHalfHeight - 0.2f);
+  std::uniform_real_distribution<float> angle(0, 2 * b2_pi);
+  while (static_cast<int>(f.balls.size()) < kBalls) {
+    b2Vec2 p(x(random), y(random));
+    bool clear = true;
+    for (const Rect& r : f.solids)
+      if (std::fabs(p.x - r.center.x) < r.half.x + 0.15f && std::fabs(p.y - r.center.y) < r.half.y + 0.15f) clear = false;
+    if (!clear) continue;
+    float a = angle(random);
+    f.balls.push_back({p, {kSpeed * std::cos(a), kSpeed * std::sin(a)}});
+  }
+  return f;
+}
+
+const Field& TheField() {
+  static const Field field = MakeField();
+  return field;
+}
+
+// ---- Through the engine ----
+
+class ContactCounter final : public Component {
+ public:
+  explicit ContactCounter(long& count) : count_(count) {}
+  void OnCollisionEnter2D(const Collision2D&) override { ++count_; }
+  void OnCollisionExit2D(const Collision2D&) override { ++count_; }
+
+ private:
+  long& count_;
+};
+
+class EngineField {
+ public:
+  EngineField() {
+    dir_ = std::filesystem::temp_directory_path() / "qz_physics_bench";
+    EngineConfig config;
+    config.dataDir = dir_.string();
+    config.randomSeed = 1;
+    Engine::Init(config);
+    Physics2D::ResetSettings();
+    Physics2D::IgnoreLayerCollision(kBallLayer, kBallLayer);
+    auto bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
+    for (const Rect& r : TheField().solids) {
+      GameObject* o = GameObject::Create("Box");
+      o->SetLayer(kBoxLayer);
+      o->transform().SetPosition(Vector2{r.center.x, r.center.y});
+      o->AddComponent<BoxCollider2D>()->SetSize({2 * r.half.x, 2 * r.half.y});
+    }
+    for (const Ball& b : TheField().balls) {
+      GameObject* o = GameObject::Create("Ball");
+      o->SetLayer(kBallLayer);
+      o->transform().SetPosition(Vector2{b.at.x, b.at.y});
+      auto* body = o->AddComponent<Rigidbody2D>();
+      body->SetBullet(true);
+      auto* circle = o->AddComponent<CircleCollider2D>();
+      circle->SetRadius(kRadius);
+      circle->SetSharedMaterial(bouncy);
+      o->AddComponent<ContactCounter>(contacts);
+      body->SetVelocity({b.velocity.x, b.velocity.y});
+    }
+    Engine::Tick(0);  // Start calls, no step yet
+  }
+  ~EngineField() {
+    Engine::Shutdown();
+    std::filesystem::remove_all(dir_);
+  }
+  /// One frame of one fixed step: FixedUpdate, the physics step, the callbacks, Update.
+  void Frame() { Engine::Tick(kStep); }
+  /// The physics world alone: sync, step, write-back and delivery.
+  void PhysicsStep() {
+    PhysicsWorld& world = SceneManager::GetActiveScene().physics();
+    world.Step(kStep);
+    world.DeliverContacts();
+  }
+  long contacts = 0;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// ---- Raw Box2D ----
+
+class RawField {
+ public:
+  RawField() : world_(b2Vec2(0, 0)) {
+    for (const Rect& r : TheField().solids) {
+      b2BodyDef def;
+      def.position = r.center;
+      b2PolygonShape box;
+      box.SetAsBox(r.half.x, r.half.y);
+      world_.CreateBody(&def)->CreateFixture(&box, 0.f);
+    }
+    for (const Ball& b : TheField().balls) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.bullet = true;
+      def.position = b.at;
+      def.linearVelocity = b.velocity;
+      b2CircleShape circle;
+      circle.m_radius = kRadius;
+      b2FixtureDef fixture;
+      fixture.shape = &circle;
+      fixture.density = 1.f;
+      fixture.friction = 0.f;
+      fixture.restitution = 1.f;
+      fixture.restitutionThreshold = 0.f;
+      fixture.filter.groupIndex = -1;  // balls pass through each other
+      world_.CreateBody(&def)->CreateFixture(&fixture);
+    }
+  }
+  void Step() { world_.Step(kStep, 8, 3); }
+
+ private:
+  b2World world_;
+};
+
+using Clock = std::chrono::steady_clock;
+
+// Seconds per fixed step, shown with an SI prefix (m, u).
+benchmark::Counter PerStep(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <class F>
+double MicrosPerStep(F&& step) {
+  auto start = Clock::now();
+  for (int i = 0; i < kSteps; ++i) step();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kSteps;
+}
+
+void BM_EngineVersusRawBox2D(benchmark::State& state) {
+  double engineFrame = 0, enginePhysics = 0, raw = 0;
+  long contacts = 0;
+  for (auto _ : state) {
+    {
+      EngineField field;
+      engineFrame += MicrosPerStep([&] { field.Frame(); });
+      contacts += field.contacts;
+    }
+    {
+      EngineField field;
+      enginePhysics += MicrosPerStep([&] { field.PhysicsStep(); });
+    }
+    RawField rawField;
+    raw += MicrosPerStep([&] { rawField.Step(); });
+  }
+  double n = static_cast<double>(state.iterations());
+  state.counters["engine_frame_us"] = engineFrame / n;
+  state.counters["engine_physics_us"] = enginePhysics / n;
+  state.counters["raw_box2d_us"] = raw / n;
+  state.counters["ratio_frame"] = engineFrame / raw;
+  state.counters["ratio_physics"] = enginePhysics / raw;
+  state.counters["contacts_per_step"] = contacts / n / kSteps;
+}
+BENCHMARK(BM_EngineVersusRawBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_EngineFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto field = std::make_unique<EngineField>();
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) field->Frame();
+    state.PauseTiming();
+    field.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_step"] = PerStep(state);
+}
+BENCHMARK(BM_EngineFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_RawBox2D(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto field = std::make_unique<RawField>();
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) field->Step();
+  }
+  state.counters["per_step"] = PerStep(state);
+}
+BENCHMARK(BM_RawBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+using Result = CommandLine::Result;
+
+Result Fail(std::string message) {
+  Result r;
+  r.action = CommandLine::Action::Error;
+  r.error = std::move(message) + " (see quellzor --help)";
+  return r;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+Result CommandLine::Parse(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+Result CommandLine::Parse(const std::vector<std::string>& args) {
+  Result r;
+  AppOptions& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasInlineValue = true;
+    }
+    // Options that take a value read it from "--name=value" or from the next argument.
+    auto takeValue = [&]() -> bool {
+      if (hasInlineValue) return true;
+      if (i + 1 >= args.size()) return false;
+      value = args[++i];
+      return true;
+    };
+    const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" ||
+                            name == "--clock" || name == "--scene";
+    if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
+    if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
+
+    if (name == "--help" || name == "-h") {
+      r.action = Action::Help;
+    } else if (name == "--version") {
+      if (r.action != Action::Help) r.action = Action::Version;
+    } else if (name == "--headless") {
+      o.headless = true;
+    } else if (name == "--data-dir") {
+      if (value.empty()) return Fail("--data-dir needs a directory");
+      o.dataDir = value;
+    } else if (name == "--assets") {
+      if (value.empty()) return Fail("--assets needs a directory");
+      o.assetsDir = value;
+    } else if (name == "--seed") {
+      uint64_t seed = 0;
+      if (!ParseSeed(value, seed)) return Fail("--seed wants a whole number, got \"" + value + "\"");
+      o.seed = seed;
+    } else if (name == "--clock") {
+      if (value.empty()) return Fail("--clock wants \"YYYY-MM-DD HH:MM:SS\"");
+      o.clock = value;  // checked when GameApp sets the clock
+    } else if (name == "--scene") {
+      if (value.empty()) return Fail("--scene needs a scene name");
+      o.scene = value;
+    } else {
+      return Fail("unknown option \"" + args[i] + "\"");
+    }
+  }
+  return r;
+}
+
+std::string CommandLine::HelpText() {
+  return "Usage: quellzor [OPTIONS]\n"
+         "\n"
+         "A portrait one-finger arcade puzzle game. Without options it opens the game window.\n"
+         "\n"
+         "Options:\n"
+         "  --headless             no window: read JSON commands on standard input, one per line,\n"
+         "                         and answer each with one JSON line (see docs/driver.md)\n"
+         "  --data-dir DIR         where the save file and settings live\n"
+         "                         (default: $XDG_DATA_HOME/quellzor or ~/.local/share/quellzor)\n"
+         "  --assets DIR           the game data folder holding Config/ and Sprites/\n"
+         "                         (default: $QZ_ASSETS, then ../share/quellzor/assets next to the\n"
+         "                         program, then an assets/ folder above the program)\n"
+         "  --seed N               seed of the random source, for reproducible runs\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+         "                         fix the local clock at that time; it then advances with the game\n"
+         "  --scene NAME           the scene to start with (default: Demo)\n"
+         "  --help                 show this help and exit\n"
+         "  --version              show the version and exit\n";
+}
+
+std::string CommandLine::VersionText() { return std::string("quellzor ") + QZ_VERSION + "\n"; }

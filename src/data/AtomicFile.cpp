@@ -1,0 +1,95 @@
+#include "data/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+std::optional<size_t>& CrashPoint() {
+  static std::optional<size_t> bytes;
+  return bytes;
+}
+
+void LogFailure(const std::string& what, const std::string& path) {
+  engine::Log::Error("AtomicFile " + what + " failed for " + path + ": " + std::strerror(errno));
+}
+
+// Writes every byte, retrying short writes; false on an error.
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Points backupPath at the current contents of path without copying them; the backup is swapped
+// in with a rename of its own, so it too is always whole. A file system without hard links keeps
+// no backup, which is reported once.
+void KeepBackup(const std::string& path, const std::string& backupPath) {
+  static bool linkFailureReported = false;
+  const std::string linkPath = backupPath + ".tmp";
+  ::unlink(linkPath.c_str());
+  if (::link(path.c_str(), linkPath.c_str()) != 0) {
+    if (errno != ENOENT && !linkFailureReported) {
+      LogFailure("backup link", backupPath);
+      linkFailureReported = true;
+    }
+    return;
+  }
+  if (::rename(linkPath.c_str(), backupPath.c_str()) != 0) {
+    LogFailure("backup rename", backupPath);
+    ::unlink(linkPath.c_str());
+  }
+}
+
+}  // namespace
+
+std::string AtomicFile::TempPath(const std::string& path) { return path + ".tmp"; }
+
+void AtomicFile::SetCrashAfterBytes(std::optional<size_t> bytes) { CrashPoint() = bytes; }
+
+bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes,
+                       const std::string& backupPath) {
+  const std::string temp = TempPath(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogFailure("open", temp);
+    return false;
+  }
+  if (CrashPoint() && *CrashPoint() <= bytes.size()) {
+    WriteAll(fd, bytes.data(), *CrashPoint());
+    ::close(fd);
+    return false;
+  }
+  if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+    LogFailure("write", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::close(fd) != 0) {
+    LogFailure("close", temp);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!backupPath.empty()) KeepBackup(path, backupPath);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    LogFailure("rename", path);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // The directory is not synced: until the rename reaches the disk with the file system's next
+  // commit, a power loss brings back the previous file, which is whole too.
+  return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Replaces a whole file so that a crash or power loss at any moment leaves either the old or the
+// new contents, never a mix: the bytes go to "<path>.tmp" in the same directory, are flushed to
+// the disk, and the temporary file is renamed over the target. Stateless; used by GameData for
+// every save of the player record, on the main thread.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+class AtomicFile {
+ public:
+  /// Writes bytes over path. When backupPath is given and path already exists, the old file is
+  /// kept under backupPath (a hard link, so no bytes are copied). Logs one line and returns false
+  /// on failure; path is then unchanged.
+  static bool Write(const std::string& path, std::span<const uint8_t> bytes,
+                    const std::string& backupPath = "");
+  /// The temporary file a write of path goes through.
+  static std::string TempPath(const std::string& path);
+
+  /// Fault injection for the tests: later writes stop after this many bytes of the temporary
+  /// file (with all of them, just before the rename) and return false, leaving the disk as a
+  /// process killed at that moment would leave it. nullopt writes normally again.
+  static void SetCrashAfterBytes(std::optional<size_t> bytes);
+};

@@ -1,0 +1,67 @@
+#pragma once
+// The Box2D world of one scene: no gravity, 1 unit = 1 metre. Owned by its Scene. Each fixed step
+// the engine calls Step (sync moved transforms, simulate, write positions back) and then
+// DeliverContacts (collision and trigger callbacks gathered during the step). Rigidbody2D and
+// Collider2D components register themselves with the world of the scene they were created in.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/ContactEvent.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class ContactRecorder;
+class LayerContactFilter;
+class KinematicTriggerTracker;
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// Advances the simulation by dt seconds. Not from inside a contact callback.
+  void Step(float dt);
+  /// Calls the collision and trigger callbacks of the contacts that began or ended since the
+  /// last delivery, skipping objects destroyed or deactivated meanwhile. Callbacks may change
+  /// the world freely; what they cause is delivered next time.
+  void DeliverContacts();
+  /// Brings bodies and shapes up to date with transforms, layers, materials and sizes changed
+  /// by game code. Step and every query call it first.
+  void SyncTransforms();
+
+  /// The Box2D world, for the physics backend files only.
+  b2World& native() { return *world_; }
+  /// Contact events gathered and not yet delivered.
+  size_t pendingContactCount() const;
+
+ private:
+  friend class Rigidbody2D;
+  friend class Collider2D;
+  void Add(Rigidbody2D* body) { bodies_.push_back(body); }
+  void Remove(Rigidbody2D* body);
+  void Add(Collider2D* collider) { colliders_.push_back(collider); }
+  void Remove(Collider2D* collider);
+  /// The collider lost its body; it finds a new one at the next sync.
+  void QueueAttach(Collider2D* collider) { pendingAttach_.push_back(collider); }
+  void RefilterAll();
+  void Deliver(const ContactEvent& event);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<LayerContactFilter> filter_;
+  std::unique_ptr<ContactRecorder> recorder_;
+  std::unique_ptr<KinematicTriggerTracker> kinematic_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> pendingAttach_;
+  std::vector<ContactEvent> delivering_;  // kept between steps to avoid reallocating
+  uint64_t matrixVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,377 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/ProceduralTextures.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+namespace {
+
+RenderSystem* gActive = nullptr;
+
+Color Lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Background colour at output row y: top colour above the picture, bottom colour below it and
+// the gradient between.
+Color BackgroundAt(float y, const PixelRect& picture, Color top, Color bottom) {
+  float t = picture.height > 0 ? (y - picture.y) / picture.height : 0;
+  return Lerp(top, bottom, Mathf::Clamp01(t));
+}
+
+}  // namespace
+
+struct RenderSystem::ScreenItem {
+  std::variant<ScreenQuad, ScreenTriangles, ScreenText> draw;
+  int64_t order;
+};
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, const std::string& fontsDir)
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()), fonts_(fontsDir) {
+  if (gActive) Log::Warning("a second RenderSystem replaces the active one");
+  gActive = this;
+}
+
+RenderSystem::~RenderSystem() {
+  ReleaseTextures();
+  if (gActive == this) gActive = nullptr;
+}
+
+RenderSystem* RenderSystem::Active() { return gActive; }
+
+void RenderSystem::ReleaseTextures() {
+  for (auto& [name, texture] : textures_) backend_->DestroyTexture(texture->id());
+  textures_.clear();
+  dot_ = nullptr;
+}
+
+// ---- Textures ----
+
+Texture* RenderSystem::LoadTexture(const std::string& filePath) {
+  if (Texture* known = FindTexture(filePath)) return known;
+  std::optional<Image> image = ImageIO::LoadPng(filePath);
+  if (!image) return nullptr;
+  return CreateTexture(filePath, std::move(*image));
+}
+
+Texture* RenderSystem::CreateTexture(const std::string& name, Image image) {
+  TextureId id = backend_->CreateTexture(image);
+  auto it = textures_.find(name);
+  if (it != textures_.end()) {
+    backend_->DestroyTexture(it->second->id_);
+    it->second->image_ = std::move(image);
+    it->second->id_ = id;
+    return it->second.get();
+  }
+  auto texture = std::make_unique<Texture>(name, std::move(image), id);
+  Texture* raw = texture.get();
+  textures_.emplace(name, std::move(texture));
+  return raw;
+}
+
+Texture* RenderSystem::FindTexture(const std::string& nameOrPath) const {
+  auto it = textures_.find(nameOrPath);
+  return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* RenderSystem::DotTexture() {
+  if (!dot_) dot_ = CreateTexture("engine/dot", ProceduralTextures::Disc(32, Color::white(), 0));
+  return dot_;
+}
+
+// ---- Picture and canvas ----
+
+PixelRect RenderSystem::FitPicture(PixelSize output) {
+  if (output.width <= 0 || output.height <= 0) return {0, 0, 0, 0};
+  // Wider than 9:16: full height with bars left and right; taller: full width, bars above and below.
+  if (output.width * 16 > output.height * 9) {
+    int w = static_cast<int>(std::lround(output.height * kPictureAspect));
+    return {(output.width - w) / 2, 0, w, output.height};
+  }
+  int h = static_cast<int>(std::lround(output.width / kPictureAspect));
+  return {0, (output.height - h) / 2, output.width, h};
+}
+
+PixelRect RenderSystem::pictureRect() const { return FitPicture(backend_->OutputSize()); }
+
+float RenderSystem::CanvasScaleIn(PixelRect picture) {
+  return std::min(picture.width / kCanvasSize.x, picture.height / kCanvasSize.y);
+}
+
+Vector2 RenderSystem::CanvasToScreenIn(PixelRect p, Vector2 canvas) {
+  float k = CanvasScaleIn(p);
+  // The canvas's lower-left corner in output pixels, centred in the picture.
+  float left = p.x + (p.width - kCanvasSize.x * k) / 2, bottom = p.y + p.height - (p.height - kCanvasSize.y * k) / 2;
+  return {left + canvas.x * k, bottom - canvas.y * k};
+}
+
+Vector2 RenderSystem::ScreenToCanvasIn(PixelRect p, Vector2 screen) {
+  float k = CanvasScaleIn(p);
+  if (k <= 0) return {};
+  Vector2 origin = CanvasToScreenIn(p, {0, 0});
+  return {(screen.x - origin.x) / k, (origin.y - screen.y) / k};
+}
+
+float RenderSystem::canvasScale() const { return CanvasScaleIn(pictureRect()); }
+
+Vector2 RenderSystem::CanvasToScreen(Vector2 canvas) const { return CanvasToScreenIn(pictureRect(), canvas); }
+
+Vector2 RenderSystem::ScreenToCanvas(Vector2 screen) const { return ScreenToCanvasIn(pictureRect(), screen); }
+
+// ---- Sorting layers ----
+
+void RenderSystem::SetSortingLayers(std::vector<std::string> backToFront) {
+  if (std::find(backToFront.begin(), backToFront.end(), "Default") == backToFront.end())
+    backToFront.insert(backToFront.begin(), "Default");
+  sortingLayers_ = std::move(backToFront);
+}
+
+int RenderSystem::SortingLayerRank(const std::string& name) const {
+  auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
+  if (it == sortingLayers_.end()) it = std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default");
+  return static_cast<int>(it - sortingLayers_.begin());
+}
+
+uint64_t RenderSystem::Register(Renderer* renderer) {
+  renderers_.emplace_back(renderer);
+  return nextCreationIndex_++;
+}
+
+// ---- Screen pass ----
+
+void RenderSystem::SubmitScreenQuad(const ScreenQuad& quad) { pendingScreen_.push_back({quad, quad.order}); }
+
+void RenderSystem::SubmitScreenTriangles(ScreenTriangles triangles) {
+  int64_t order = triangles.order;
+  pendingScreen_.push_back({std::move(triangles), order});
+}
+
+void RenderSystem::SubmitScreenText(const ScreenText& text) { pendingScreen_.push_back({text, text.order}); }
+
+TextStyle RenderSystem::ScreenTextStyle(const std::string& text, float fontSize, FontWeight weight, float outline,
+                                        float wrapWidth, TextAlign align, float scale) {
+  TextStyle style;
+  style.font = fonts_.Choose(text, weight);
+  style.pixelSize = static_cast<int>(std::lround(fontSize * scale));
+  if (outline > 0) style.outline = std::max(1, static_cast<int>(std::lround(outline * scale)));
+  style.wrapWidth = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth * scale)) : 0;
+  style.align = align;
+  return style;
+}
+
+Vector2 RenderSystem::MeasureScreenText(const std::string& text, float fontSize, FontWeight weight, float wrapWidth,
+                                        float outlineWidth) {
+  float k = canvasScale();
+  if (k <= 0) return {};
+  TextStyle style = ScreenTextStyle(text, fontSize, weight, outlineWidth, wrapWidth, TextAlign::Center, k);
+  if (style.pixelSize < 1) return {};
+  return backend_->MeasureText(style, text) / k;
+}
+
+void RenderSystem::AddScreenSource(ScreenSource* source) {
+  if (std::find(screenSources_.begin(), screenSources_.end(), source) == screenSources_.end())
+    screenSources_.push_back(source);
+}
+
+void RenderSystem::RemoveScreenSource(ScreenSource* source) { std::erase(screenSources_, source); }
+
+// ---- Frame ----
+
+void RenderSystem::RenderFrame() {
+  // Sources may add or remove sources while submitting: walk a copy.
+  std::vector<ScreenSource*> sources = screenSources_;
+  for (ScreenSource* source : sources)
+    if (std::find(screenSources_.begin(), screenSources_.end(), source) != screenSources_.end())
+      source->SubmitScreen(*this);
+  std::stable_sort(pendingScreen_.begin(), pendingScreen_.end(),
+                   [](const ScreenItem& a, const ScreenItem& b) { return a.order < b.order; });
+  shownScreen_ = std::move(pendingScreen_);
+  pendingScreen_.clear();
+
+  RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
+  backend_->BeginFrame(ClearColor());
+  DrawFrame(pass);
+  backend_->EndFrame();
+  lastDrawCount_ = pass.drawCount();
+}
+
+Color RenderSystem::ClearColor() const {
+  Camera* cam = Camera::main();
+  return cam ? cam->backgroundTop : Color::Hex(0x0E1330);
+}
+
+RenderPass RenderSystem::MakePass(RenderBackend& target, RenderPass::TextureResolver resolve) {
+  Camera* cam = Camera::main();
+  Vector2 center = cam ? Vector2(cam->transform().position()) : Vector2{};
+  float ortho = cam && cam->orthographicSize > 0 ? cam->orthographicSize : Camera::kDefaultOrthographicSize;
+  return RenderPass(target, fonts_, FitPicture(target.OutputSize()), center, ortho, std::move(resolve));
+}
+
+void RenderSystem::DrawFrame(RenderPass& pass) {
+  PixelSize out = pass.backend().OutputSize();
+  PaintBackground(pass, {0, 0, out.width, out.height});
+  DrawWorld(pass);
+  DrawScreen(pass);
+  // Whatever reached past the picture is covered again by the bars.
+  PixelRect pic = pass.picture();
+  if (pic.x > 0) {
+    PaintBackground(pass, {0, 0, pic.x, out.height});
+    PaintBackground(pass, {pic.x + pic.width, 0, out.width - pic.x - pic.width, out.height});
+  }
+  if (pic.y > 0) {
+    PaintBackground(pass, {0, 0, out.width, pic.y});
+    PaintBackground(pass, {0, pic.y + pic.height, out.width, out.height - pic.y - pic.height});
+  }
+}
+
+void RenderSystem::PaintBackground(RenderPass& pass, PixelRect area) {
+  if (area.width <= 0 || area.height <= 0) return;
+  Camera* cam = Camera::main();
+  Color top = cam ? cam->backgroundTop : Color::Hex(0x0E1330);
+  Color bottom = cam ? cam->backgroundBottom : Color::Hex(0x1B2250);
+  PixelRect pic = pass.picture();
+  // Rows where the colour changes: the area's edges and the picture's top and bottom inside it.
+  std::vector<float> rows{static_cast<float>(area.y), static_cast<float>(area.y + area.height)};
+  for (int y : {pic.y, pic.y + pic.height})
+    if (y > area.y && y < area.y + area.height) rows.push_back(static_cast<float>(y));
+  std::sort(rows.begin(), rows.end());
+  float x0 = static_cast<float>(area.x), x1 = static_cast<float>(area.x + area.width);
+  std::vector<Vertex> v;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    Color c0 = BackgroundAt(rows[i - 1], pic, top, bottom), c1 = BackgroundAt(rows[i], pic, top, bottom);
+    Vertex a{{x0, rows[i - 1]}, c0, {}}, b{{x1, rows[i - 1]}, c0, {}}, c{{x1, rows[i]}, c1, {}},
+        d{{x0, rows[i]}, c1, {}};
+    v.insert(v.end(), {a, b, c, a, c, d});
+  }
+  pass.backend().DrawTriangles(0, v, std::nullopt);
+  pass.CountDraw();
+}
+
+void RenderSystem::DrawWorld(RenderPass& pass) {
+  struct Entry {
+    Renderer* renderer;
+    int rank;
+  };
+  std::vector<Entry> visible;
+  visible.reserve(renderers_.size());
+  std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
+  for (const Handle<Renderer>& h : renderers_) {
+    Renderer* r = h.get();
+    if (r->isActiveAndEnabled()) visible.push_back({r, SortingLayerRank(r->sortingLayerName)});
+  }
+  std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.renderer->creationIndex() < b.renderer->creationIndex();
+  });
+  for (const Entry& e : visible) e.renderer->Draw(pass);
+}
+
+void RenderSystem::DrawScreen(RenderPass& pass) {
+  float k = pass.canvasScale();
+  for (const ScreenItem& item : shownScreen_) {
+    if (const auto* q = std::get_if<ScreenQuad>(&item.draw)) DrawScreenQuad(pass, *q);
+    else if (const auto* t = std::get_if<ScreenTriangles>(&item.draw)) DrawScreenTriangles(pass, *t);
+    else DrawScreenText(pass, std::get<ScreenText>(item.draw), k);
+  }
+}
+
+void RenderSystem::DrawScreenQuad(RenderPass& pass, const ScreenQuad& q) {
+  if (q.color.a <= 0 || q.rect.width == 0 || q.rect.height == 0) return;
+  float k = pass.canvasScale();
+  // The rect turns about its pivot; the backend turns quads about their centres.
+  Vector2 pivot{q.rect.x + q.pivot.x * q.rect.width, q.rect.y + q.pivot.y * q.rect.height};
+  Vector2 toCenter = q.rect.center() - pivot;
+  float r = q.rotation * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+  Vector2 center = pivot + Vector2{toCenter.x * c - toCenter.y * s, toCenter.x * s + toCenter.y * c};
+  std::optional<PixelRect> clip;
+  if (q.clip) clip = pass.CanvasClip(*q.clip);
+  pass.DrawSpriteQuad(q.sprite, q.uv, pass.CanvasToScreen(center),
+                      {std::fabs(q.rect.width) * k, std::fabs(q.rect.height) * k}, q.rotation, q.color,
+                      q.borderScale * k, clip);
+}
+
+void RenderSystem::DrawScreenTriangles(RenderPass& pass, const ScreenTriangles& t) {
+  std::vector<Vertex> v = t.vertices;
+  for (Vertex& vert : v) vert.position = pass.CanvasToScreen(vert.position);
+  std::optional<PixelRect> clip;
+  if (t.clip) clip = pass.CanvasClip(*t.clip);
+  pass.backend().DrawTriangles(pass.Resolve(t.texture), v, clip);
+  pass.CountDraw();
+}
+
+void RenderSystem::DrawScreenText(RenderPass& pass, const ScreenText& t, float k) {
+  if (t.text.empty() || t.color.a <= 0 || k <= 0) return;
+  TextDraw d;
+  d.text = t.text;
+  d.style = ScreenTextStyle(t.text, t.fontSize, t.weight, t.outlineWidth, t.wrap ? t.box.width : 0, t.align, k);
+  if (d.style.pixelSize < 1) return;
+  d.color = t.color;
+  d.outlineColor = t.outlineColor;
+  // The block's anchor point in the box: left, centre or right edge; bottom, middle or top.
+  float ax = t.align == TextAlign::Left ? 0.f : t.align == TextAlign::Center ? 0.5f : 1.f;
+  float ay = Mathf::Clamp01(t.verticalAlign);
+  Vector2 anchor{t.box.x + ax * t.box.width, t.box.y + ay * t.box.height};
+  if (t.rotation != 0) {
+    Vector2 off = anchor - t.box.center();
+    float r = t.rotation * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    anchor = t.box.center() + Vector2{off.x * c - off.y * s, off.x * s + off.y * c};
+  }
+  d.position = pass.CanvasToScreen(anchor);
+  d.pivot = {ax, 1 - ay};
+  d.rotation = t.rotation;
+  if (t.clip) d.clip = pass.CanvasClip(*t.clip);
+  pass.backend().DrawText(d);
+  pass.CountDraw();
+}
+
+// ---- Screenshots ----
+
+std::optional<Image> RenderSystem::CaptureFrame() {
+  if (!backend_->IsNull()) {
+    RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
+    backend_->BeginFrame(ClearColor());
+    DrawFrame(pass);
+    std::optional<Image> pixels = backend_->ReadPixels();
+    backend_->EndFrame();
+    return pixels;
+  }
+  // Headless: draw the same frame with a software renderer, uploading textures on first use.
+  std::unique_ptr<RenderBackend> offscreen = SdlRenderBackend::CreateOffscreen(backend_->OutputSize());
+  if (!offscreen) return std::nullopt;
+  std::unordered_map<const Texture*, TextureId> uploaded;
+  RenderBackend& target = *offscreen;
+  RenderPass pass = MakePass(target, [&](const Texture* t) {
+    auto [it, fresh] = uploaded.try_emplace(t, 0);
+    if (fresh) it->second = target.CreateTexture(t->image());
+    return it->second;
+  });
+  target.BeginFrame(ClearColor());
+  DrawFrame(pass);
+  std::optional<Image> pixels = target.ReadPixels();
+  target.EndFrame();
+  return pixels;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  std::optional<Image> pixels = CaptureFrame();
+  if (!pixels) {
+    Log::Error("screenshot " + path + ": no frame could be drawn");
+    return false;
+  }
+  return ImageIO::SavePng(*pixels, path);
+}
+
+}  // namespace engine

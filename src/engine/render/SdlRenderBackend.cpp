@@ -1,0 +1,207 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlTextCache.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// Corner of a quad: offset (y down) from the centre turned counter-clockwise on the screen.
+SDL_FPoint Corner(Vector2 center, float dx, float dy, float c, float s) {
+  return {center.x + dx * c + dy * s, center.y - dx * s + dy * c};
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), text_(std::make_unique<SdlTextCache>(renderer)) {
+  if (TTF_Init() == 0) ttfStarted_ = true;
+  else Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  text_.reset();
+  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (ttfStarted_) TTF_Quit();
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize size) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    Log::Error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlRenderBackend>(renderer, surface);
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  SetClip(std::nullopt);
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::EndFrame() {
+  SetClip(std::nullopt);
+  if (!surface_) SDL_RenderPresent(renderer_);
+  text_->EndFrame();
+}
+
+PixelSize SdlRenderBackend::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+TextureId SdlRenderBackend::CreateTexture(const Image& image) {
+  if (image.empty()) return 0;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+  if (!texture) {
+    Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_UpdateTexture(texture, nullptr, image.pixels().data(), image.width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  TextureId id = nextId_++;
+  textures_[id] = texture;
+  return id;
+}
+
+void SdlRenderBackend::DestroyTexture(TextureId texture) {
+  auto it = textures_.find(texture);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+}
+
+void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+  if (clip == clip_) return;
+  clip_ = clip;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::DrawTexturedQuad(SDL_Texture* texture, Vector2 center, Vector2 size, float rotation, Rect uv,
+                                        Color color) {
+  float r = rotation * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+  float hw = size.x / 2, hh = size.y / 2;
+  SDL_Color col = ToSdl(color);
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  SDL_Vertex v[4] = {{Corner(center, -hw, -hh, c, s), col, {u0, v0}},
+                     {Corner(center, hw, -hh, c, s), col, {u1, v0}},
+                     {Corner(center, hw, hh, c, s), col, {u1, v1}},
+                     {Corner(center, -hw, hh, c, s), col, {u0, v1}}};
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
+void SdlRenderBackend::DrawQuad(const QuadDraw& quad) {
+  SDL_Texture* texture = nullptr;
+  if (quad.texture) {
+    auto it = textures_.find(quad.texture);
+    if (it == textures_.end()) return;
+    texture = it->second;
+  }
+  SetClip(quad.clip);
+  DrawTexturedQuad(texture, quad.center, quad.size, quad.rotation, quad.uv, quad.color);
+}
+
+void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     const std::optional<PixelRect>& clip) {
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    tex = it->second;
+  }
+  std::vector<SDL_Vertex> v;
+  v.reserve(vertices.size());
+  for (const Vertex& in : vertices)
+    v.push_back({{in.position.x, in.position.y}, ToSdl(in.color), {in.uv.x, in.uv.y}});
+  SetClip(clip);
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
+}
+
+void SdlRenderBackend::DrawLine(const LineDraw& line) {
+  Vector2 d = line.to - line.from;
+  float length = d.magnitude();
+  if (length <= 0) return;
+  // The screen is y down, so the on-screen counter-clockwise angle is atan2(-dy, dx).
+  float degrees = std::atan2(-d.y, d.x) * Mathf::Rad2Deg;
+  SetClip(line.clip);
+  DrawTexturedQuad(nullptr, (line.from + line.to) * 0.5f, {length, line.width}, degrees, {0, 0, 1, 1}, line.color);
+}
+
+void SdlRenderBackend::DrawText(const TextDraw& text) {
+  const SdlTextCache::Entry* e = text_->Get(text.style, text.text);
+  if (!e) return;
+  SetClip(text.clip);
+  Vector2 size{static_cast<float>(e->width), static_cast<float>(e->height)};
+  // Offset of the block's centre from the anchor (y down), turned about the anchor.
+  Vector2 off{(0.5f - text.pivot.x) * size.x, (0.5f - text.pivot.y) * size.y};
+  float r = text.rotation * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+  SDL_FPoint ctr = Corner(text.position, off.x, off.y, c, s);
+  Vector2 center{ctr.x, ctr.y};
+  if (text.rotation == 0) {
+    // Whole pixels keep unrotated letters sharp.
+    center = {std::round(center.x - size.x / 2) + size.x / 2, std::round(center.y - size.y / 2) + size.y / 2};
+  }
+  if (e->outline) DrawTexturedQuad(e->outline, center, size, text.rotation, {0, 0, 1, 1}, text.outlineColor);
+  int fw = 0, fh = 0;
+  SDL_QueryTexture(e->fill, nullptr, nullptr, &fw, &fh);
+  // The fill sits fillOffset pixels in from the outline block's top-left corner.
+  Vector2 fillOff{e->fillOffset + fw / 2.f - size.x / 2, e->fillOffset + fh / 2.f - size.y / 2};
+  SDL_FPoint fc = Corner(center, fillOff.x, fillOff.y, c, s);
+  DrawTexturedQuad(e->fill, {fc.x, fc.y}, {static_cast<float>(fw), static_cast<float>(fh)}, text.rotation,
+                   {0, 0, 1, 1}, text.color);
+}
+
+Vector2 SdlRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {
+  if (text.empty()) return {0, static_cast<float>(style.pixelSize)};
+  const SdlTextCache::Entry* e = text_->Get(style, text);
+  if (!e) return {};
+  return {static_cast<float>(e->width), static_cast<float>(e->height)};
+}
+
+std::optional<Image> SdlRenderBackend::ReadPixels() {
+  PixelSize size = OutputSize();
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  SetClip(std::nullopt);
+  Image image(size.width, size.height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.pixels().data(), size.width * 4) != 0) {
+    Log::Error(std::string("cannot read the frame's pixels: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  // The frame is opaque; some drivers leave the alpha byte undefined.
+  for (size_t i = 3; i < image.pixels().size(); i += 4) image.pixels()[i] = 255;
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The SDL2 renderer behind RenderBackend: quads, triangles and lines through SDL_RenderGeometry,
+// text through SdlTextCache. Draws either into a window's renderer (made by Window) or into an
+// offscreen surface with SDL's software renderer, which needs no display (screenshots of
+// headless runs, tests). Owns its SDL_Renderer and everything made on it.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlTextCache;
+
+class SdlRenderBackend final : public RenderBackend {
+ public:
+  /// Takes ownership of a renderer (and of the surface it draws on, for offscreen ones).
+  explicit SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+  ~SdlRenderBackend() override;
+
+  /// A software renderer drawing into a size.width x size.height surface; nullptr and a log
+  /// line when SDL cannot make one.
+  static std::unique_ptr<SdlRenderBackend> CreateOffscreen(PixelSize size);
+
+  void BeginFrame(Color clear) override;
+  void EndFrame() override;
+  PixelSize OutputSize() const override;
+  TextureId CreateTexture(const Image& image) override;
+  void DestroyTexture(TextureId texture) override;
+  void DrawQuad(const QuadDraw& quad) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                     const std::optional<PixelRect>& clip) override;
+  void DrawLine(const LineDraw& line) override;
+  void DrawText(const TextDraw& text) override;
+  Vector2 MeasureText(const TextStyle& style, std::string_view text) override;
+  std::optional<Image> ReadPixels() override;
+
+  const SdlTextCache& textCache() const { return *text_; }
+
+ private:
+  void SetClip(const std::optional<PixelRect>& clip);
+  void DrawTexturedQuad(SDL_Texture* texture, Vector2 center, Vector2 size, float rotation, Rect uv, Color color);
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  std::unique_ptr<SdlTextCache> text_;
+  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  TextureId nextId_ = 1;
+  std::optional<PixelRect> clip_;
+  bool ttfStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// The built quellzor program, run as tools and bots run it: JSON lines through a pipe into
+// --headless, one answer line each on standard output, logs kept off it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct ProcessRun {
+  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::vector<std::string> lines;
+};
+
+// Runs quellzor with args, writes input to its standard input and closes it, and collects its
+// standard output line by line. Standard error goes to /dev/null.
+ProcessRun Quellzor(const std::vector<std::string>& args, const std::string& input) {
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 2);
+    close(in[1]);
+    close(out[0]);
+    std::vector<char*> argv{const_cast<char*>(QZ_QUELLZOR_EXE)};
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(QZ_QUELLZOR_EXE, argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  // The answers are small, so writing everything before reading cannot fill the pipes.
+  for (size_t done = 0; done < input.size();) {
+    const ssize_t n = write(in[1], input.data() + done, input.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(in[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ProcessRun r;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
+  return r;
+}
+
+class HeadlessBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() / ("qz_bin_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dataDir_); }
+  std::vector<std::string> Headless() { return {"--headless", "--data-dir", dataDir_.string(), "--seed", "5"}; }
+  std::filesystem::path dataDir_;
+};
+
+TEST_F(HeadlessBinaryTest, AnswersEveryLineAndExitsAtEndOfInput) {
+  const ProcessRun r = Quellzor(Headless(),
+                         "{\"cmd\":\"frames\",\"n\":2}\n"
+                         "this is not json\n"
+                         "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":1,\"y\":1}\n"
+                         "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":1,\"y\":1}\n"
+                         "{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":60}\r\n"
+                         "{\"cmd\":\"state\"}");  // the last line has no newline
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 6u);
+  std::vector<Json> a;
+  for (auto& line : r.lines) a.push_back(Json::parse(line));
+  EXPECT_EQ(a[0]["ok"], true);
+  EXPECT_TRUE(a[1].contains("error"));
+  EXPECT_EQ(a[4]["ok"], true);
+  EXPECT_EQ(a[5]["demo"]["volleys"], 1);
+  EXPECT_GT(a[5]["demo"]["ball_hits"].get<int>(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dataDir_));  // made when missing
+}
+
+TEST_F(HeadlessBinaryTest, QuitStopsReadingAndAnEmptyInputIsAQuietExit) {
+  ProcessRun r = Quellzor(Headless(), "{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(Json::parse(r.lines[0]), (Json{{"ok", true}}));
+
+  r = Quellzor(Headless(), "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(HeadlessBinaryTest, CommandLineAnswersAndRefusals) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* firstLine;  // prefix of the first line on standard output, "" for none
+  } cases[] = {
+      {{"--version"}, 0, "quellzor " QZ_VERSION},
+      {{"--help"}, 0, "Usage: quellzor"},
+      {{"--frobnicate"}, 2, ""},
+      {{"--seed", "ten", "--headless"}, 2, ""},
+      {{"--headless", "--clock", "2024-13-01 00:00:00"}, 2, ""},
+      {{"--headless", "--scene", "NoSuchScene"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const ProcessRun r = Quellzor(c.args, "");
+    EXPECT_EQ(r.status, c.status) << c.args[0];
+    if (*c.firstLine) {
+      ASSERT_FALSE(r.lines.empty());
+      EXPECT_EQ(r.lines[0].rfind(c.firstLine, 0), 0u) << r.lines[0];
+    } else {
+      EXPECT_TRUE(r.lines.empty()) << c.args[0];
+    }
+  }
+}
+
+}  // namespace
