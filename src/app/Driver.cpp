@@ -120,9 +120,14 @@ Driver::UntilResult Driver::Until(const std::string& condition, float maxSeconds
 }
 
 void Driver::Pointer(PointerPhase phase, engine::Vector2 world) {
-  static constexpr engine::PointerPhase kPhases[] = {engine::PointerPhase::Down, engine::PointerPhase::Drag,
-                                                     engine::PointerPhase::Up, engine::PointerPhase::Exit};
-  engine::Input::InjectPointerAtWorld(kPhases[static_cast<int>(phase)], world);
+  engine::PointerPhase enginePhase = engine::PointerPhase::Down;
+  switch (phase) {
+    case PointerPhase::Down: enginePhase = engine::PointerPhase::Down; break;
+    case PointerPhase::Drag: enginePhase = engine::PointerPhase::Drag; break;
+    case PointerPhase::Up: enginePhase = engine::PointerPhase::Up; break;
+    case PointerPhase::Exit: enginePhase = engine::PointerPhase::Exit; break;
+  }
+  engine::Input::InjectPointerAtWorld(enginePhase, world);
   GameApp::Frame(kFrameSeconds);
 }
 

@@ -34,5 +34,3 @@ std::vector<std::pair<std::string, std::string>> DriverConditions::List() {
   for (auto& [name, e] : Entries()) out.emplace_back(name, e.description);
   return out;
 }
-
-void DriverConditions::Clear() { Entries().clear(); }

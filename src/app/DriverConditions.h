@@ -19,5 +19,4 @@ class DriverConditions {
   static const Condition* Find(const std::string& nameWithArgument, std::string& argument);
   /// Names and descriptions, sorted by name.
   static std::vector<std::pair<std::string, std::string>> List();
-  static void Clear();
 };

@@ -42,5 +42,3 @@ std::vector<std::string> DriverOps::List() {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-void DriverOps::Clear() { Entries().clear(); }

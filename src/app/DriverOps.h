@@ -50,7 +50,6 @@ class DriverOps {
                                     const std::string& opName, const Json& args);
   /// "ClassName.OpName" of every registered operation, sorted.
   static std::vector<std::string> List();
-  static void Clear();
 
  private:
   static void Add(const std::string& className, const std::string& opName, Matcher matches, Op op);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,11 +28,3 @@ void DriverState::Fill(nlohmann::json& state) {
     if (!value.is_null()) state[key] = std::move(value);
   }
 }
-
-std::vector<std::string> DriverState::Keys() {
-  std::vector<std::string> keys;
-  for (auto& e : Entries()) keys.push_back(e.first);
-  return keys;
-}
-
-void DriverState::Clear() { Entries().clear(); }

@@ -4,7 +4,6 @@
 // start-up; static for the whole process.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +16,4 @@ class DriverState {
   static void Register(const std::string& key, Contributor contributor);
   /// Adds every contributor's key to state, in the order they were registered.
   static void Fill(nlohmann::json& state);
-  static std::vector<std::string> Keys();
-  static void Clear();
 };

@@ -3,6 +3,7 @@
 // loads it at start-up (Configure's start asks for it once the tables are read), rewrites the save
 // file after every change, and offers the wallet, skins, VIP, missions, achievements, clocks and
 // awards. One long-lived component in the start scene, reached through `instance`.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>

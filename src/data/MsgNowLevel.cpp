@@ -1,5 +1,6 @@
 #include "data/MsgNowLevel.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -27,8 +28,8 @@ int WriteString(std::span<std::uint8_t> dAtA, int i, std::uint32_t tag, const st
   if (s.empty()) return i;
   i = PbFunc::encodeVarint(dAtA, i, tag);
   i = PbFunc::encodeVarint(dAtA, i, s.size());
-  for (const char c : s) dAtA[i++] = static_cast<std::uint8_t>(c);
-  return i;
+  std::copy(s.begin(), s.end(), dAtA.begin() + i);
+  return i + static_cast<int>(s.size());
 }
 
 // A zero position (negative zero included) is left out.

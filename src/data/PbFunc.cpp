@@ -77,24 +77,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-int PbFunc::encodeVarint(std::span<std::uint8_t> data, int offset, std::uint64_t v) {
-  while (v > 127) {
-    data[offset++] = static_cast<std::uint8_t>((v & 0x7F) | 0x80);
-    v >>= 7;
-  }
-  data[offset++] = static_cast<std::uint8_t>(v);
-  return offset;
-}
-
-int PbFunc::encodeVarintSize(std::uint64_t x) {
-  int n = 1;
-  while (x > 127) {
-    ++n;
-    x >>= 7;
-  }
-  return n;
-}
-
 std::uint32_t PbFunc::EncodeZigZag32(int n) {
   return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
 }
@@ -172,8 +154,10 @@ std::string PbFunc::decodeUtf8(std::span<const std::uint8_t> dAtA, int start, in
   while (i < end) {
     const std::uint8_t b = dAtA[i];
     if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+      int run = i + 1;
+      while (run < end && dAtA[run] < 0x80) ++run;
+      out.append(reinterpret_cast<const char*>(dAtA.data() + i), static_cast<std::size_t>(run - i));
+      i = run;
       continue;
     }
     // Length and the allowed range of the second byte, which rules out overlong forms,
@@ -182,13 +166,16 @@ std::string PbFunc::decodeUtf8(std::span<const std::uint8_t> dAtA, int start, in
     std::uint8_t lo = 0x80, hi = 0xBF;
     char32_t cp = 0;
     if (b >= 0xC2 && b <= 0xDF) {
-      length = 2, cp = b & 0x1F;
+      length = 2;
+      cp = b & 0x1F;
     } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3, cp = b & 0x0F;
+      length = 3;
+      cp = b & 0x0F;
       if (b == 0xE0) lo = 0xA0;
       if (b == 0xED) hi = 0x9F;
     } else if (b >= 0xF0 && b <= 0xF4) {
-      length = 4, cp = b & 0x07;
+      length = 4;
+      cp = b & 0x07;
       if (b == 0xF0) lo = 0x90;
       if (b == 0xF4) hi = 0x8F;
     }
@@ -198,7 +185,8 @@ std::string PbFunc::decodeUtf8(std::span<const std::uint8_t> dAtA, int start, in
       const std::uint8_t c = dAtA[i + k];
       if (c < lo || c > hi) break;
       cp = (cp << 6) | (c & 0x3F);
-      lo = 0x80, hi = 0xBF;
+      lo = 0x80;
+      hi = 0xBF;
     }
     if (length > 0 && k == length) {
       AppendUtf8(out, cp);

@@ -18,9 +18,23 @@ class PbFunc {
  public:
   /// Writes v as a varint from offset; returns the index after it. No range check: the caller
   /// sizes the array beforehand.
-  static int encodeVarint(std::span<std::uint8_t> data, int offset, std::uint64_t v);
+  static int encodeVarint(std::span<std::uint8_t> data, int offset, std::uint64_t v) {
+    while (v > 127) {
+      data[offset++] = static_cast<std::uint8_t>((v & 0x7F) | 0x80);
+      v >>= 7;
+    }
+    data[offset++] = static_cast<std::uint8_t>(v);
+    return offset;
+  }
   /// The byte count encodeVarint writes for x (1 to 10).
-  static int encodeVarintSize(std::uint64_t x);
+  static int encodeVarintSize(std::uint64_t x) {
+    int n = 1;
+    while (x > 127) {
+      ++n;
+      x >>= 7;
+    }
+    return n;
+  }
   static std::uint32_t EncodeZigZag32(int n);
   static int DecodeZigZag32(std::uint32_t n);
 

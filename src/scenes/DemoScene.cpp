@@ -80,7 +80,7 @@ void BuildSky() {
   std::mt19937 rng(20240611u);
   std::uniform_real_distribution<float> x(-5.4f, 5.4f), y(-9.6f, 9.6f), size(0.03f, 0.08f), alpha(0.12f, 0.4f);
   for (int i = 0; i < 70; ++i) {
-    GameObject* star = Place("Star", &sky->transform(), {x(rng), y(rng)});
+    GameObject* star = Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
     AddSprite(star, DemoArt::Dot(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
   }

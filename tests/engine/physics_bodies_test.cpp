@@ -33,6 +33,24 @@ TEST_F(PhysicsBodiesTest, BallBouncingAThousandTimesInABoxKeepsItsSpeedAndStaysI
   EXPECT_FALSE(body.IsSleeping());
 }
 
+// Box2D by default drops restitution below 1 unit per second; a ball rolling home slowly must
+// still bounce back at full speed.
+TEST_F(PhysicsBodiesTest, SlowBallBouncesAsElasticallyAsAFastOne) {
+  for (float speed : {0.5f, 90.f}) {
+    SCOPED_TRACE(speed);
+    GameObject* wall = Box("Wall", {1.3f, 0}, {1, 4});
+    GameObject* ball = Ball("Ball", {0, 0}, {speed, 0});
+    int steps = static_cast<int>(2.f / (speed * kStep)) + 2;  // there and back
+    Steps(steps);
+    EXPECT_NEAR(BodyOf(ball).velocity().x, -speed, speed * 1e-4f);
+    EXPECT_LT(Pos(ball).x, 0.7f);
+    GameObject::Destroy(wall);
+    GameObject::Destroy(ball);
+    Frames(1);
+  }
+  EXPECT_TRUE(problems_.empty());
+}
+
 TEST_F(PhysicsBodiesTest, SleepStopsTheBodyUntilWokenAndTeleportsDoNotWakeIt) {
   GameObject* ball = Ball("Ball", {0, 0}, {5, 0});
   Rigidbody2D& body = BodyOf(ball);

@@ -114,6 +114,23 @@ TEST_F(PhysicsContactsTest, LayerChangeAtRunTimeRefiltersTheObject) {
   EXPECT_LT(Pos(ball).x, 2);
 }
 
+// The shapes overlap already when the layer changes: only a refilter of the pair can start or
+// end the contact.
+TEST_F(PhysicsContactsTest, LayerChangeStartsAndEndsAnOverlapInProgress) {
+  Physics2D::IgnoreLayerCollision(9, 13);
+  GameObject* zone = Trigger("Blast", {0, 0}, {4, 4}, 13);
+  GameObject* ball = Ball("Ball", {0, 0}, {0, 0});
+  ContactLog& zoneLog = Listen(zone);
+  Steps(2);
+  EXPECT_EQ(zoneLog.triggerEnters, 0);
+  ball->SetLayer(10);
+  Steps(2);
+  EXPECT_EQ(zoneLog.triggerEnters, 1);
+  ball->SetLayer(9);
+  Steps(2);
+  EXPECT_EQ(zoneLog.triggerExits, 1);
+}
+
 TEST_F(PhysicsContactsTest, MatrixChangeEndsAContactInProgressAndRestoresIt) {
   GameObject* zone = Trigger("Zone", {0, 0}, {4, 4}, 13);
   GameObject* ball = Ball("Ball", {0, 0}, {0, 0});
@@ -168,8 +185,12 @@ TEST_F(PhysicsContactsTest, CallbacksMayDestroyDeactivateAndSteerSafely) {
   GameObject* right = Ball("Right", {1, 0}, {-10, 0});
   GameObject* wall = Box("Wall", {0, 3}, {4, 0.5f});
   GameObject* third = Ball("Third", {0, 2}, {0, 10});
-  ContactLog& brickLog = Listen(brick);
-  brickLog.onCollision = [&](const Collision2D&) { GameObject::Destroy(brick); };
+  int brickHits = 0;  // the brick's own log goes with it at the end of the frame
+  Listen(brick).onCollision = [&](const Collision2D&) {
+    ++brickHits;
+    GameObject::Destroy(brick);
+  };
+  Handle<GameObject> brickHandle(brick);
   ContactLog& leftLog = Listen(left);
   leftLog.onCollision = [&](const Collision2D&) { BodyOf(left).SetVelocity({0, -5}); };
   ContactLog& thirdLog = Listen(third);
@@ -178,7 +199,8 @@ TEST_F(PhysicsContactsTest, CallbacksMayDestroyDeactivateAndSteerSafely) {
   ContactLog& rightLog = Listen(right);
   Steps(10);
 
-  EXPECT_EQ(brickLog.collisionEnters, 1);
+  EXPECT_EQ(brickHits, 1);
+  EXPECT_FALSE(brickHandle);
   EXPECT_EQ(leftLog.collisionEnters, 1);
   EXPECT_EQ(rightLog.collisionEnters, 1);
   EXPECT_LT(Pos(left).y, -0.2f);  // steered from inside its callback

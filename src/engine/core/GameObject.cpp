@@ -83,7 +83,7 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
   GameObject* found = nullptr;
   if (nameOrPath.find('/') != std::string::npos) {
     auto [rootName, rest] = SplitRoot(nameOrPath);
-    ForEachLiveObject([&](GameObject& root) {
+    ForEachLiveObject([&, &rootName = rootName, &rest = rest](GameObject& root) {
       if (!root.activeSelf() || root.destroying_ || root.name_ != rootName) return false;
       Transform* t = rest.empty() ? &root.transform_ : root.transform_.Find(rest);
       if (t && t->gameObject().activeInHierarchy() && !t->gameObject().destroying_) found = &t->gameObject();

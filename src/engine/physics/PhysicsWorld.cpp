@@ -88,8 +88,6 @@ void PhysicsWorld::Remove(Collider2D* collider) {
   EraseAll(pendingAttach_, collider);
 }
 
-size_t PhysicsWorld::pendingContactCount() const { return recorder_->events().size(); }
-
 void PhysicsWorld::SyncTransforms() {
   if (!pendingAttach_.empty()) {
     std::vector<Collider2D*> pending;

@@ -38,8 +38,6 @@ class PhysicsWorld {
 
   /// The Box2D world, for the physics backend files only.
   b2World& native() { return *world_; }
-  /// Contact events gathered and not yet delivered.
-  size_t pendingContactCount() const;
 
  private:
   friend class Rigidbody2D;
