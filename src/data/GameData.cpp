@@ -3,8 +3,6 @@
 // progression operations are in progress/.
 #include "data/GameData.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "config/Configure.h"
 #include "data/AtomicFile.h"
+#include "data/CloudPayload.h"
 #include "data/SaveEnvelope.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -207,42 +206,14 @@ bool GameData::SaveFile(const std::vector<uint8_t>& bytes) {
 // ---- Cloud copy ----
 
 std::vector<uint8_t> GameData::CompressData(const std::vector<uint8_t>& bytes) {
-  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-  std::vector<uint8_t> out(size);
-  compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
-            Z_DEFAULT_COMPRESSION);
-  out.resize(size);
-  return out;
+  return CloudPayload::Compress(bytes);
 }
 
 std::optional<std::vector<uint8_t>> GameData::DecompressData(const std::vector<uint8_t>& bytes) {
-  z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return std::nullopt;
-  zs.next_in = const_cast<Bytef*>(bytes.data());
-  zs.avail_in = static_cast<uInt>(bytes.size());
-  std::vector<uint8_t> out;
-  uint8_t chunk[4096];
-  int status = Z_OK;
-  while (status == Z_OK && out.size() <= MaxDecompressedBytes) {
-    zs.next_out = chunk;
-    zs.avail_out = sizeof chunk;
-    status = inflate(&zs, Z_NO_FLUSH);
-    out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
-  }
-  const std::string reason = zs.msg              ? zs.msg
-                             : status == Z_BUF_ERROR ? "truncated stream"
-                                                     : zError(status);
-  inflateEnd(&zs);
-  if (out.size() > MaxDecompressedBytes) {
-    engine::Log::Error("DecompressData err: more than " + std::to_string(MaxDecompressedBytes) +
-                       " bytes");
-    return std::nullopt;
-  }
-  if (status != Z_STREAM_END) {
-    engine::Log::Error("DecompressData err: " + reason);
-    return std::nullopt;
-  }
-  return out;
+  std::string error;
+  std::optional<std::vector<uint8_t>> record = CloudPayload::Decompress(bytes, error);
+  if (!record) engine::Log::Error("DecompressData err: " + error);
+  return record;
 }
 
 std::vector<uint8_t> GameData::LocalUploadGoogle() {

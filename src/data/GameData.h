@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CloudPayload.h"
 #include "data/MsgPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -38,7 +39,7 @@ class GameData : public engine::Component {
   /// this layer, so it hands in the action instead of being called by name).
   static std::function<void()> onVipGranted;
   /// A decompressed cloud copy larger than this is refused: a real record is a few hundred bytes.
-  static constexpr size_t MaxDecompressedBytes = 4u << 20;
+  static constexpr size_t MaxDecompressedBytes = CloudPayload::MaxRecordBytes;
 
   /// Empty until the load; then always present.
   std::optional<MsgPlayer> playerData;

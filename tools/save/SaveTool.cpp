@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#include "CloudPayload.h"
+#include "data/CloudPayload.h"
 #include "data/MsgPlayer.h"
 #include "data/PlayerRecordJson.h"
 #include "data/SaveEnvelope.h"

@@ -1,4 +1,4 @@
-#include "CloudPayload.h"
+#include "data/CloudPayload.h"
 
 #include <zlib.h>
 

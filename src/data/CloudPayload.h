@@ -1,6 +1,6 @@
 #pragma once
 // The cloud copy's bytes: the encoded record as one zlib stream (RFC 1950) at zlib's default
-// level. Stateless; used by quellzor-save for --zlib.
+// level. Stateless; used by GameData for the cloud copy and by quellzor-save for --zlib.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
