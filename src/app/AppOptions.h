@@ -12,4 +12,8 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS"
   std::string scene = "Demo";
+  /// --level N: the start scene, then the level scene playing level N.
+  std::optional<int> level;
+  /// --endless: the start scene, then the endless scene.
+  bool endless = false;
 };

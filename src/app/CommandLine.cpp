@@ -47,7 +47,7 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       return true;
     };
     const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" ||
-                            name == "--clock" || name == "--scene";
+                            name == "--clock" || name == "--scene" || name == "--level";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 
@@ -57,6 +57,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       if (r.action != Action::Help) r.action = Action::Version;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--endless") {
+      o.endless = true;
     } else if (name == "--data-dir") {
       if (value.empty()) return Fail("--data-dir needs a directory");
       o.dataDir = value;
@@ -70,6 +72,12 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
     } else if (name == "--clock") {
       if (value.empty()) return Fail("--clock wants \"YYYY-MM-DD HH:MM:SS\"");
       o.clock = value;  // checked when GameApp sets the clock
+    } else if (name == "--level") {
+      int level = 0;
+      auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), level);
+      if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || level < 1)
+        return Fail("--level wants a level number from 1, got \"" + value + "\"");
+      o.level = level;
     } else if (name == "--scene") {
       if (value.empty()) return Fail("--scene needs a scene name");
       o.scene = value;
@@ -77,6 +85,7 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       return Fail("unknown option \"" + args[i] + "\"");
     }
   }
+  if (o.endless && o.level) return Fail("--endless and --level each open a play scene; give one of them");
   return r;
 }
 
@@ -97,6 +106,9 @@ std::string CommandLine::HelpText() {
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
          "                         fix the local clock at that time; it then advances with the game\n"
          "  --scene NAME           the scene to start with (default: Demo)\n"
+         "  --level N              start the game and open level N (resuming its saved board\n"
+         "                         when start-up would)\n"
+         "  --endless              start the game and open the endless mode\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

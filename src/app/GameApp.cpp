@@ -4,7 +4,9 @@
 
 #include "app/AppPaths.h"
 #include "app/DemoDriverHooks.h"
+#include "app/EndlessDriverHooks.h"
 #include "app/Driver.h"
+#include "app/LevelDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,12 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
 #include "platform/SystemClock.h"
+#include "screens/Bootrap.h"
+#include "play/GameControll.h"
 #include "scenes/DemoScene.h"
+#include "scenes/EndlessScene.h"
+#include "scenes/LevelScene.h"
+#include "scenes/StartScene.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +37,19 @@ Paths& Current() {
 
 }  // namespace
 
-void GameApp::RegisterScenes() { DemoScene::Register(); }
+void GameApp::RegisterScenes() {
+  DemoScene::Register();
+  StartScene::Register();
+  LevelScene::Register();
+  EndlessScene::Register();
+}
 
 void GameApp::RegisterDriverHooks() {
   Driver::RegisterBuiltInConditions();
   DemoDriverHooks::Register();
+  LevelDriverHooks::Register();
+  // After the level's hooks: the endless hooks extend their "aiming" and "lost".
+  EndlessDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,
@@ -64,14 +79,29 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
 
   RegisterScenes();
   RegisterDriverHooks();
-  engine::SceneManager::LoadScene(options.scene);
+  // A level or the endless mode to open goes through the normal start-up: the start scene, then
+  // the play scene.
+  GameControll::levelPlaying = options.level.value_or(0);
+  const bool opensPlayScene = options.level || options.endless;
+  Bootrap::playSceneIndex = options.endless ? EndlessScene::kBuildIndex : LevelScene::kBuildIndex;
+  const std::string scene = opensPlayScene ? StartScene::kName : options.scene;
+  engine::SceneManager::LoadScene(scene);
   // The load is applied at the end of a frame; a frame of no time makes the scene current.
   Frame(0);
-  if (engine::SceneManager::GetActiveScene().name() != options.scene) {
+  if (engine::SceneManager::GetActiveScene().name() != scene) {
     Stop();
-    return "unknown scene \"" + options.scene + "\"";
+    return "unknown scene \"" + scene + "\"";
   }
+  if (opensPlayScene) OpenPlayScene(options.endless ? EndlessScene::kName : LevelScene::kName);
   return {};
+}
+
+void GameApp::OpenPlayScene(const std::string& name) {
+  // Frames of no time: the start scene's objects start, the play scene loads, its controller
+  // starts. The first command then finds the game on the board.
+  constexpr int kMaxStartUpFrames = 10;
+  for (int i = 0; i < kMaxStartUpFrames && engine::SceneManager::GetActiveScene().name() != name; ++i) Frame(0);
+  Frame(0);
 }
 
 void GameApp::Frame(float realDeltaSeconds) {

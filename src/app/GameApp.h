@@ -29,4 +29,6 @@ class GameApp {
  private:
   static void RegisterScenes();
   static void RegisterDriverHooks();
+  /// --level and --endless: runs the start-up until the play scene of that name is playing.
+  static void OpenPlayScene(const std::string& name);
 };

@@ -72,6 +72,7 @@ class BallControll : public engine::Component {
   /// Counts the volley: when every released ball is back and none is still to leave, the turn ends.
   static void CheckEndOfVolley();
 
+  engine::RoutineHandle moveEnd_;
   GameEvent::Token x2Token_ = GameEvent::kNoToken;
   GameEvent::Token comeBackToken_ = GameEvent::kNoToken;
 };

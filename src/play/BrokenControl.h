@@ -2,6 +2,7 @@
 // The break effect of a brick: fragments in the brick's colour and the score popup, which rises
 // and fades; hides itself after a second. A pooled object placed by the breaking brick.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 class BrokenControl : public engine::Component {
@@ -27,9 +29,13 @@ class BrokenControl : public engine::Component {
   /// Waits a second, then hides the effect.
   engine::Routine OffObject();
 
+  void Awake() override;
   void OnEnable() override;
+  /// The popup rises; the fragments fly and fade.
   void Update() override;
 
  private:
+  void Animate();
+  std::vector<engine::Handle<engine::SpriteRenderer>> fragments_;  // children named "Fragment..."
   float age_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
@@ -32,6 +33,8 @@ class Item : public engine::Component {
   bool effectSquare = false, effectTgtl = false, effectTgtr = false, effectTgbl = false, effectTgbr = false;
   /// value mod 8 (sign of the value) as last applied by SetColor.
   int colorValue = 0;
+  /// The inner border of a double-strength square, shown while its cell's code is 2.
+  engine::Handle<engine::GameObject> doubleBorder;
 
   /// Picks the colour picture by the signed remainder of value mod 8; a negative one keeps it.
   void SetColor();
@@ -65,4 +68,9 @@ class Item : public engine::Component {
   void SpawnBlasts(bool withCue);
   /// The hit pulse of the picture.
   void Pulse();
+  /// The picture for a colour index 0..7.
+  const engine::Sprite& Picture(int colorIndex) const;
+  void ShowDoubleBorder();
+
+  int shownColor_ = 0;  // the colour index of the picture on show
 };

@@ -32,6 +32,5 @@ class ItemLaser : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
  private:
-  void Leave();
   GameEvent::Token endTurnToken_ = GameEvent::kNoToken;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody2D;
 class TextMesh;
 }  // namespace engine
@@ -20,6 +21,8 @@ class ItemPlusBall : public engine::Component {
   int stt = 0;
   /// The number shown after "+".
   int value = 1;
+  /// The ring picture that pulses.
+  engine::Handle<engine::GameObject> ring;
 
   /// The label "+" followed by value.
   void ShowValue();
@@ -31,5 +34,5 @@ class ItemPlusBall : public engine::Component {
 
  private:
   void Take();
-  float phase_ = 0;
+  float age_ = 0;
 };

@@ -8,6 +8,10 @@
 #include "engine/core/Math.h"
 #include "play/GameEvent.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 class ItemXoay : public engine::Component {
  public:
   /// A ball has passed through it in this volley.
@@ -16,6 +20,8 @@ class ItemXoay : public engine::Component {
   engine::Vector2 force;
   /// The cell index in the board lists.
   int stt = 0;
+  /// The vane picture, turned every frame.
+  engine::Handle<engine::GameObject> vane;
   /// Degrees per second of the vane's turn.
   float spinSpeed = -240.f;
 
@@ -29,6 +35,5 @@ class ItemXoay : public engine::Component {
   void Update() override;
 
  private:
-  void Leave();
   GameEvent::Token endTurnToken_ = GameEvent::kNoToken;
 };

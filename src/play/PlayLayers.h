@@ -6,8 +6,6 @@
 // Layer 16 holds the aiming guide's surfaces only: nothing collides with it, the guide's ray
 // casts (mask 1 << 16) see it. A wall is therefore a solid collider in kWall plus a guide
 // collider in kGuide; every brick template carries its own guide surface.
-#include <string_view>
-
 struct PlayLayers {
   static constexpr int kWall = 8;        // solid walls, the top and the floor
   static constexpr int kBall = 9;        // balls: they never touch each other
@@ -20,7 +18,7 @@ struct PlayLayers {
   static constexpr int kDeflector = 19;  // the spinner: kicks balls upward
   static constexpr int kBrickMask = 1 << kBrick;
   static constexpr int kGuideMask = 1 << kGuide;
-  static constexpr std::string_view kBottomTag = "bottom";
+  static constexpr const char* kBottomTag = "bottom";
 
   /// Balls ignore each other and the blasts and beams; the guide layer meets nothing. Changes
   /// the matrix only where it differs, so calling it again costs nothing.

@@ -3,6 +3,7 @@
 // collider the balls bounce off), made by the level scene.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -10,16 +11,17 @@ class SpriteRenderer;
 
 class WallControl : public engine::Component {
  public:
-  /// The wall's bright line; "wallFlicker" lights it up and lets it fade back.
+  /// The wall's bright line; its "wallFlicker" lights it up and lets it fade back.
   engine::Handle<engine::SpriteRenderer> anim;
 
+  /// Keeps the line's own colour to fade back to.
+  void Start() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   void Update() override;
 
   static constexpr float kFlashSeconds = 0.25f;
 
  private:
-  /// Plays the named state; the wall knows only "wallFlicker".
-  void Play(const char* state);
   float flash_ = 0;  // seconds of flash left
+  engine::Color rest_ = engine::Color::white();
 };

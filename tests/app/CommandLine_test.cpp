@@ -18,6 +18,7 @@ TEST(CommandLine, NoArgumentsOpensTheDemoWindow) {
   EXPECT_EQ(r.options.scene, "Demo");
   EXPECT_FALSE(r.options.seed);
   EXPECT_FALSE(r.options.clock);
+  EXPECT_FALSE(r.options.level);
   EXPECT_TRUE(r.options.dataDir.empty());
 }
 
@@ -28,7 +29,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     };
     std::vector<std::string> args{"--headless"};
     for (auto part : {opt("--data-dir", "/tmp/d"), opt("--assets", "/tmp/a"), opt("--seed", "18446744073709551615"),
-                      opt("--clock", "2024-02-29 23:59:58"), opt("--scene", "Main")})
+                      opt("--clock", "2024-02-29 23:59:58"), opt("--scene", "Main"), opt("--level", "12")})
       args.insert(args.end(), part.begin(), part.end());
     auto r = CommandLine::Parse(args);
     ASSERT_EQ(r.action, Action::Run) << r.error;
@@ -38,6 +39,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
     EXPECT_EQ(r.options.clock, "2024-02-29 23:59:58");
     EXPECT_EQ(r.options.scene, "Main");
+    EXPECT_EQ(r.options.level, 12);
   }
 }
 
@@ -47,7 +49,8 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(CommandLine::Parse({"--version"}).action, Action::Version);
   EXPECT_EQ(CommandLine::Parse({"--version", "--help"}).action, Action::Help);
   EXPECT_NE(CommandLine::VersionText().find(QZ_VERSION), std::string::npos);
-  for (const char* option : {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--version"})
+  for (const char* option :
+       {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--level", "--version"})
     EXPECT_NE(CommandLine::HelpText().find(option), std::string::npos) << option;
 }
 
@@ -65,6 +68,10 @@ TEST(CommandLine, BadArgumentsAreErrorsThatSayWhy) {
       {{"--clock"}, "--clock needs a value"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--level"}, "--level needs a value"},
+      {{"--level", "0"}, "--level wants a level number from 1"},
+      {{"--level", "seven"}, "--level wants a level number from 1"},
+      {{"--level", "3.5"}, "--level wants a level number from 1"},
   };
   for (const auto& c : cases) {
     auto r = CommandLine::Parse(c.args);

@@ -111,7 +111,7 @@ TEST_F(DriverTest, UntilChecksBeforeEachFrameAndGivesUpAfterMaxSeconds) {
   b->interactable = false;
   EXPECT_FALSE(driver.Until("button:Play", 0.1f).ok);
 
-  EXPECT_THROW(driver.Until("won", 1), DriverError);
+  EXPECT_THROW(driver.Until("no_such_condition", 1), DriverError);
 }
 
 TEST_F(DriverTest, UntilEndsWhileTheGameIsPaused) {

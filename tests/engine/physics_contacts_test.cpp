@@ -97,6 +97,15 @@ TEST_F(PhysicsContactsTest, IgnoredLayerPairsNeverCollideOrTrigger) {
   }
 }
 
+// Regression: a scene's IgnoreLayerCollision leaked into the next engine session.
+TEST_F(PhysicsContactsTest, NewEngineSessionStartsWithEveryLayerColliding) {
+  Physics2D::IgnoreLayerCollision(9, 9);
+  Physics2D::SetQueriesHitTriggers(true);
+  Restart();
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(9, 9));
+  EXPECT_FALSE(Physics2D::queriesHitTriggers());
+}
+
 TEST_F(PhysicsContactsTest, LayerChangeAtRunTimeRefiltersTheObject) {
   Physics2D::IgnoreLayerCollision(9, 16);
   Walls(2, 2, 16);  // guide-only walls: balls pass through

@@ -7,6 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 using namespace engine;
 
@@ -110,6 +113,30 @@ TEST_F(SceneTest, AsyncLoadActivatesOneFrameLaterAndCanBeHeld) {
   Frames(1);
   EXPECT_TRUE(held.isDone());
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
+}
+
+// A body kept across loads (a pooled ball) must still meet the walls of each new scene.
+TEST_F(SceneTest, KeptBodiesCollideWithTheObjectsOfLaterScenes) {
+  GameObject* ball = GameObject::Create("Ball");
+  auto* body = ball->AddComponent<Rigidbody2D>();
+  ball->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+  GameObject::DontDestroyOnLoad(ball);
+  Handle<Rigidbody2D> bodyHandle = body;
+
+  for (const char* scene : {"Main", "Game"}) {
+    SceneManager::LoadScene(scene);
+    Frames(1);
+    ball->transform().SetPosition({0, 0});
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetPosition({0, -1});
+    wall->AddComponent<BoxCollider2D>()->SetSize({4, 0.2f});
+    body->SetVelocity({0, -5});
+    Frames(30);
+    ASSERT_TRUE(bodyHandle) << scene;
+    const float y = ball->transform().position().y;
+    EXPECT_LT(y, -0.5f) << "the ball did not move in " << scene;
+    EXPECT_GT(y, -0.85f) << "the ball fell through the wall of " << scene;
+  }
 }
 
 TEST_F(SceneTest, NewObjectsGoToTheActiveScene) {

@@ -6,6 +6,7 @@
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -24,12 +25,14 @@ void Engine::Init(const EngineConfig& config, std::unique_ptr<RenderBackend> ren
   }
   if (!audio) audio = std::make_unique<SilentAudioBackend>();
   Input::Reset();
+  Physics2D::ResetSettings();
   EngineContext::Create(config, std::move(renderer), std::move(audio));
 }
 
 void Engine::Shutdown() {
   EngineContext::Destroy();
   Input::Reset();
+  Physics2D::ResetSettings();
 }
 
 bool Engine::IsInitialized() { return EngineContext::TryGet() != nullptr; }

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex)
-    : name_(std::move(name)), buildIndex_(buildIndex), physics_(std::make_unique<PhysicsWorld>()) {}
+Scene::Scene(std::string name, int buildIndex, std::shared_ptr<PhysicsWorld> world)
+    : name_(std::move(name)),
+      buildIndex_(buildIndex),
+      physics_(world ? std::move(world) : std::make_shared<PhysicsWorld>()) {}
 
 Scene::~Scene() {
   // Objects go first: their bodies and colliders still need the physics world.

@@ -1,6 +1,8 @@
 #pragma once
-// A loaded scene: its root objects and its physics world. Built by a registered builder function
-// (scenes/ holds one per scene) and owned by the SceneManager.
+// A loaded scene: its root objects and the physics world it simulates in. Built by a registered
+// builder function (scenes/ holds one per scene) and owned by the SceneManager. Every scene shares
+// the one world of the process, so objects kept across loads (pools, balls) meet the objects of
+// the scene that is active, as in the engine the game's rules were written for.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +15,8 @@ class PhysicsWorld;
 
 class Scene {
  public:
-  Scene(std::string name, int buildIndex);
+  /// A scene with a world of its own (the first scene of the process), or sharing `world`.
+  Scene(std::string name, int buildIndex, std::shared_ptr<PhysicsWorld> world = nullptr);
   ~Scene();
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
@@ -34,7 +37,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
-  std::unique_ptr<PhysicsWorld> physics_;
+  std::shared_ptr<PhysicsWorld> physics_;
 };
 
 /// Progress of an asynchronous scene load. The new scene becomes active at the end of a later

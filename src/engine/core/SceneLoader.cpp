@@ -12,7 +12,8 @@ constexpr float kLoadedProgress = 0.9f;  // loaded and waiting for activation
 }
 
 SceneLoader::SceneLoader()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)), active_(std::make_unique<Scene>("", -1)) {}
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
+      active_(std::make_unique<Scene>("", -1, persistent_->physics_)) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -77,7 +78,7 @@ void SceneLoader::Load(const Entry& entry) {
   // scene is active while its builder creates objects.
   active_->RunDestroyCallbacks();
   std::unique_ptr<Scene> old = std::move(active_);
-  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex);
+  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex, persistent_->physics_);
   old.reset();
   SceneManager::Builder builder = entry.builder;  // the builder may register scenes
   builder(*active_);

@@ -1,8 +1,8 @@
 #pragma once
-// The Box2D world of one scene: no gravity, 1 unit = 1 metre. Owned by its Scene. Each fixed step
-// the engine calls Step (sync moved transforms, simulate, write positions back) and then
-// DeliverContacts (collision and trigger callbacks gathered during the step). Rigidbody2D and
-// Collider2D components register themselves with the world of the scene they were created in.
+// The Box2D world of one scene (no gravity, 1 unit = 1 metre), owned by the Scene. Each fixed step
+// the engine calls Step, then DeliverContacts. Physics components join the world of the scene
+// they are created in; an object moved to another scene keeps its body there until that scene
+// unloads, and then has none.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -94,9 +94,11 @@ Vector2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
   if (!body_) return;
   float limit = b2_maxTranslation / Time::fixedDeltaTime();
-  if (velocity.sqrMagnitude() > limit * limit)
+  if (velocity.sqrMagnitude() > limit * limit && !warnedSpeed_) {
+    warnedSpeed_ = true;
     Log::Warning("Rigidbody2D on \"" + gameObject().Path() + "\": speed " + std::to_string(velocity.magnitude()) +
                  " is above the " + std::to_string(limit) + " units per second that one step can move");
+  }
   body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 

@@ -5,7 +5,8 @@
 // transform from game code teleports the body before the next step (its velocity is kept). The
 // body is simulated while the component is enabled and its object active.
 //
-// Speeds must stay below Physics2D::kMaxSpeed (100 units per second at the 0.02 s step).
+// Speeds must stay below Physics2D::kMaxSpeed (100 units per second at the 0.02 s step): Box2D
+// cuts faster bodies down to it, so SetVelocity logs a warning (once per body) above it.
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +76,7 @@ class Rigidbody2D final : public Component {
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool bullet_ = false;
   bool interpolate_ = false;
+  bool warnedSpeed_ = false;  // the too-fast warning is logged once per body
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> colliders_;  // colliders whose shapes are on this body

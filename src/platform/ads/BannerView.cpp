@@ -1,0 +1,49 @@
+#include "platform/ads/BannerView.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "platform/ads/AdNetworkService.h"
+
+namespace platform {
+
+namespace {
+float PicturePixelsPerCanvasPixel() {
+  return static_cast<float>(engine::Screen::height()) / engine::RenderSystem::kCanvasSize.y;
+}
+}  // namespace
+
+BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
+    : AdClient(AdKind::Banner, std::move(adUnitId), size, position), size_(size) {}
+
+AdNetworkService* BannerView::live() const { return destroyed_ ? nullptr : network(); }
+
+void BannerView::LoadAd(const AdRequest& /*request*/) {
+  if (AdNetworkService* n = live()) n->Load(id());
+}
+
+void BannerView::Show() {
+  if (AdNetworkService* n = live()) n->SetBannerVisible(id(), true);
+}
+
+void BannerView::Hide() {
+  if (AdNetworkService* n = live()) n->SetBannerVisible(id(), false);
+}
+
+void BannerView::SetPosition(AdPosition position) {
+  if (AdNetworkService* n = live()) n->SetBannerPosition(id(), position);
+}
+
+void BannerView::Destroy() {
+  if (AdNetworkService* n = live()) n->Unregister(id());
+  destroyed_ = true;
+}
+
+float BannerView::GetHeightInPixels() const {
+  return size_.height * kCanvasPixelsPerPoint * PicturePixelsPerCanvasPixel();
+}
+
+float BannerView::GetWidthInPixels() const {
+  return size_.width * kCanvasPixelsPerPoint * PicturePixelsPerCanvasPixel();
+}
+
+}  // namespace platform

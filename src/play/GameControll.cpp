@@ -1,0 +1,348 @@
+// GameControll: creation, start-up, the level's map and the spawning of the board.
+#include "play/GameControll.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "config/Configure.h"
+#include "data/GameData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/TextMesh.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "play/BallControll.h"
+#include "play/CheckGameEndFail.h"
+#include "play/Item.h"
+#include "play/ItemLaser.h"
+#include "play/ItemPlusBall.h"
+#include "play/ItemXoay.h"
+#include "play/LevelMapText.h"
+#include "play/ObjectPooler.h"
+#include "play/ObjectPoolerManager.h"
+#include "play/PackedMap.h"
+#include "screens/ControlSound.h"
+#include "services/UmengManger.h"
+#include "services/admob.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+engine::Handle<GameControll> GameControll::instane;
+int GameControll::levelPlaying = 0;
+int GameControll::levelBall = 0;
+int GameControll::skillBall = 0;
+int GameControll::otherBall = 0;
+int GameControll::adRewardBall = 0;
+int GameControll::vipAddBall = 0;
+bool GameControll::needUpdateTxt = false;
+std::vector<int32_t> GameControll::startBalls;
+std::vector<int32_t> GameControll::keysDim;
+std::vector<int32_t> GameControll::valuesDim;
+bool GameControll::isSkill = false;
+GameEvent GameControll::eventBallComeBack;
+GameEvent GameControll::eventX2;
+
+// ---- Shared helpers of the controller's files ----
+
+std::string GameControll::Tr(const std::string& text) {
+  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
+}
+
+MsgNowLevel& GameControll::NowLevel() {
+  static MsgNowLevel scratch;  // only when no record is loaded (a scene built without GameData)
+  if (!GameData::instance || !GameData::instance->playerData) return scratch;
+  MsgPlayer& record = *GameData::instance->playerData;
+  if (!record.LevelInfo) record.LevelInfo.emplace();
+  return *record.LevelInfo;
+}
+
+void GameControll::SetShown(const engine::Handle<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void GameControll::SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+// ---- Creation and start ----
+
+void GameControll::Awake() {
+  if (wireScene_) wireScene_(*this);
+  Configure::EndlessMode = false;
+  tips = Tr("Tips");
+  tipsText = Tr("Adjust the angle and launch");
+  touchText = Tr("Touch to start");
+  if (!instane) instane = this;
+  // The pause panel's sound switch starts on in every process; the panel changes it later.
+  if (ControlSound::instance) ControlSound::instance->OnSound();
+  if (GameData::instance && GameData::instance->playerData) {
+    MsgPlayer& record = *GameData::instance->playerData;
+    if (NowLevel().LevelUnlock == 0) NowLevel().LevelUnlock = 1;
+    if (record.LevelStar.empty()) record.LevelStar.push_back(0);
+  }
+  for (int k = 0; k < 3; ++k) {
+    goodsCountObject[k] = GameObject::FindWithTag("GoodsCount" + std::to_string(k + 1));
+    goodsPriceObject[k] = GameObject::FindWithTag("GoodsPrice" + std::to_string(k + 1));
+  }
+  SetShown(groupShootBall, false);
+  SetShown(groupBallComeBack, false);
+  SetShown(groupFirstFire, RewardedAdReady());
+  if (txtFirstFire && Configure::instance)
+    txtFirstFire->text = Configure::instance->GetLanguageTxtOr("看广告额外领取30个球", "Get 30 extra balls from ads");
+  adRewardBall = 0;
+  skillBall = 0;
+  vipAddBall = GameData::instance ? GameData::instance->GetAddBalls() : 0;
+  if (admob::Inis) admob::Inis->ShowGameBanner();
+}
+
+void GameControll::Start() {
+  adRewardBall = 0;
+  vipAddBall = GameData::instance ? GameData::instance->GetAddBalls() : 0;
+  slMoveNext = 0;
+  CheckGameEndFail::checkWatchedVideos = false;
+  if (imgRunStar) imgRunStar->fillAmount = 0;
+  shotBall = false;
+  vectorUnit = {0, Yspace + 0.99f};
+  LoadStartBalls();
+  ObjectPooling = GameObject::Find("ObjectPooling");
+  if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
+
+  const MsgNowLevel& info = NowLevel();
+  const int lastLevel = GameData::instance && GameData::instance->playerData ? GameData::instance->playerData->LastLevel : 0;
+  bool resume = false;
+  if (levelPlaying != 0) {
+    resume = levelPlaying == info.LevelUnlock && info.GameState != 0 && lastLevel >= levelPlaying;
+  } else if (info.GameState != 0) {
+    resume = true;
+  } else {
+    levelPlaying = info.LevelUnlock;
+  }
+  if (resume) {
+    LoadGame();
+  } else {
+    ShowStartEffect();
+    otherBall = 0;
+    FreshSetUp();
+  }
+  CommonTail(true);
+}
+
+void GameControll::OnDestroy() {
+  if (instane.get() == this) instane.reset();
+}
+
+bool GameControll::RewardedAdReady() { return admob::Inis && admob::Inis->IsLoad(admob::ItemADUnitId); }
+
+void GameControll::LoadStartBalls() {
+  startBalls.clear();
+  std::optional<std::string> text = engine::Resources::LoadText("ball_starting");
+  if (!text) return;
+  std::istringstream lines(*text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() && lines.eof()) break;
+    int balls = 0;
+    auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), balls);
+    if (line.empty() || error != std::errc() || end != line.data() + line.size()) {
+      // The entry keeps its place, so that later levels keep their own counts.
+      engine::Log::Error("read ball_starting error line " + std::to_string(number) + ": \"" + line + "\"");
+      balls = 1;
+    }
+    startBalls.push_back(balls);
+  }
+}
+
+int GameControll::StartBallsOf(int level) {
+  if (level >= 1 && level <= static_cast<int>(startBalls.size())) return startBalls[level - 1];
+  engine::Log::Error("ball_starting has no entry for level " + std::to_string(level));
+  return startBalls.empty() ? 1 : startBalls.back();
+}
+
+// ---- Starting a level ----
+
+void GameControll::ShowStartEffect() {
+  if (!ObjectPoolerManager::Instance || !ObjectPoolerManager::Instance->effectStartPooler) return;
+  GameObject* effect = ObjectPoolerManager::Instance->effectStartPooler->GetPooledObject();
+  effect->transform().SetPosition({0, 0, 0});
+  effect->SetActive(true);
+}
+
+void GameControll::ShowBallAtLaunch() {
+  if (ballImageStart) ballImageStart->transform().SetPosition(BallControll::posEnd);
+  SetStartTextBall();
+  SetShown(ballImageStart, true);
+  if (txtSllBallStart) txtSllBallStart->gameObject().SetActive(true);
+  SetShown(ballImageEnd, false);
+}
+
+void GameControll::FreshSetUp() {
+  levelBall = StartBallsOf(levelPlaying);
+  SetText(txtStage, Tr("Stage") + std::to_string(levelPlaying));
+  posBallFirst = {0, kLaunchY};
+  BallControll::posEnd = {0, kLaunchY};
+  ShowBallAtLaunch();
+  score = 0;
+  star = 0;
+  StopAllCoroutines();
+  LoadDataMap();
+  GetPositionSpawnItem();
+  SpawnItemFirst();
+  CalculateMaxScore();
+  SetStar();
+  RefreshSkill();
+}
+
+void GameControll::CommonTail(bool starting) {
+  if (levelPlaying == 1) SetShown(tutorial, true);
+  endTurn = true;
+  if (GameData::instance) SetBallShape(GameData::instance->GetCurBallShape());
+  NowLevel().GameState = 1;
+  SaveGame();
+  if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_play", levelPlaying);
+  if (starting && admob::Inis) admob::Inis->ShowGameBanner();
+  RefreshMissionBtn();
+}
+
+void GameControll::StartPlay() {
+  slMoveNext = 0;
+  CheckGameEndFail::checkWatchedVideos = false;
+  if (imgRunStar) imgRunStar->fillAmount = 0;
+  shotBall = false;
+  if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
+  if (dangreous) {
+    dangreous->SetActive(false);
+    if (engine::Transform* area = dangreous->transform().parent()) area->gameObject().SetActive(true);
+  }
+  SetShown(groupBallComeBack, false);
+  otherBall = 0;
+  adRewardBall = 0;
+  skillBall = 0;
+  vipAddBall = GameData::instance ? GameData::instance->GetAddBalls() : 0;
+  SetShown(groupShootBall, false);
+  SetShown(groupFirstFire, RewardedAdReady());
+  if (levelPlaying != 0) {
+    ShowStartEffect();
+    FreshSetUp();
+  } else if (NowLevel().GameState != 0) {
+    LoadGame();
+  } else {
+    ShowStartEffect();
+    levelPlaying = NowLevel().LevelUnlock;
+    FreshSetUp();
+  }
+  CommonTail(false);
+}
+
+// ---- The map ----
+
+std::string GameControll::MapFileText(int level) {
+  const int file = LevelMapText::FileNumberOf(level);
+  const std::string resource = "Config/mapdata" + std::to_string(file);
+  if (level < 100) return engine::Resources::LoadText(resource).value_or("");
+
+  const std::string unpacked = engine::Engine::config().dataDir + "/mapdata" + std::to_string(file) + ".txt";
+  if (!std::filesystem::exists(unpacked)) {
+    std::optional<std::vector<uint8_t>> packed = engine::Resources::LoadBytes(resource);
+    std::string error = "the resource is missing";
+    std::optional<std::string> text = packed ? PackedMap::Unpack(*packed, &error) : std::nullopt;
+    if (!text) {
+      engine::Log::Error("unpack level map " + resource + " failed: " + error);
+      return "";
+    }
+    std::ofstream(unpacked, std::ios::binary | std::ios::trunc) << *text;
+  }
+  std::ifstream in(unpacked, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+void GameControll::LoadDataMap() {
+  std::optional<std::vector<std::string>> lists = LevelMapText::CutSection(MapFileText(levelPlaying), levelPlaying);
+  if (lists) {
+    valueData = {(*lists)[0], (*lists)[1]};
+  } else {
+    // The level then has no cells: it is won at the end of the first turn.
+    engine::Log::Error("level map has no section for level " + std::to_string(levelPlaying));
+    valueData = {"", ""};
+  }
+  GetDataKeys();
+  GetDataValues();
+  KeepListsInStep();
+}
+
+void GameControll::LoadDataMapPlaying() {
+  const MsgNowLevel& info = NowLevel();
+  valueData = {info.HorizontalKey, info.HorizontalValue};
+  GetDataKeys();
+  GetDataValues();
+  KeepListsInStep();
+}
+
+void GameControll::GetDataKeys() {
+  keys = LevelMapText::ParseReversedList(valueData[0]);
+  totalBricks = static_cast<int>(std::count_if(keys.begin(), keys.end(), [](int32_t code) { return code != 0; }));
+}
+
+void GameControll::GetDataValues() { values = LevelMapText::ParseReversedList(valueData[1]); }
+
+void GameControll::KeepListsInStep() {
+  if (keys.size() == values.size()) return;
+  engine::Log::Error("level map lists out of step for level " + std::to_string(levelPlaying) + ": " +
+                     std::to_string(keys.size()) + " codes, " + std::to_string(values.size()) +
+                     " values; the shorter list bounds the cells");
+  const size_t n = std::min(keys.size(), values.size());
+  keys.resize(n);
+  values.resize(n);
+  totalBricks = static_cast<int>(std::count_if(keys.begin(), keys.end(), [](int32_t code) { return code != 0; }));
+}
+
+void GameControll::GetPositionSpawnItem() {
+  posSpawnItem.clear();
+  for (int r = 0; r < kColumns; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      posSpawnItem.push_back({Xstart - static_cast<float>(c) * (Xspace + 1), Ystart + static_cast<float>(r) * (Yspace + 1)});
+}
+
+void GameControll::SpawnItemFirst() {
+  const int count = static_cast<int>(keys.size());
+  loaded = count > kVisibleCells - 1 ? kVisibleCells : count;
+  for (int i = 0; i < loaded; ++i) SpawnCell(i, posSpawnItem[i]);
+}
+
+bool GameControll::SpawnCell(int index, Vector2 position) {
+  ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get();
+  ObjectPooler* pool = pools ? pools->PoolForCode(keys[index]) : nullptr;
+  if (!pool) return false;
+  const int code = keys[index];
+  GameObject* object = pool->GetPooledObject();
+  object->transform().SetPosition(position);
+  if (code >= 1 && code <= 10) {
+    if (Item* item = object->GetComponent<Item>()) {
+      item->value = code == 2 ? 2 * values[index] : values[index];
+      item->stt = index;
+    }
+  } else if (code == 21) {
+    if (values[index] == 0) values[index] = 1;
+    if (ItemPlusBall* pickup = object->GetComponent<ItemPlusBall>()) {
+      pickup->value = values[index];
+      pickup->stt = index;
+    }
+  } else if (code == 24) {
+    if (ItemXoay* spinner = object->GetComponent<ItemXoay>()) spinner->stt = index;
+  } else if (ItemLaser* laser = object->GetComponent<ItemLaser>()) {
+    laser->stt = index;
+  }
+  object->SetActive(true);
+  return true;
+}

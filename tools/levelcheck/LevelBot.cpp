@@ -1,0 +1,195 @@
+#include "LevelBot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <future>
+#include <iostream>
+
+#include "GameProcess.h"
+#include "PlayerFile.h"
+#include "data/MsgPlayer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kFieldHalfWidth = 5.1;  // aim points stay inside the side walls
+constexpr double kMinAimLift = 0.15;     // a press must be this far above the launch line to aim
+
+nlohmann::json Pointer(const char* phase, double x, double y) {
+  return {{"cmd", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
+}
+
+}  // namespace
+
+std::vector<std::string> LevelBot::GameArgs(int level, const std::string& dataDir) const {
+  return {"--headless", "--level", std::to_string(level), "--seed", std::to_string(settings_.seed),
+          "--data-dir", dataDir, "--assets", settings_.assets};
+}
+
+std::vector<double> LevelBot::Candidates() const {
+  // Evenly over the useful fan of directions; the flattest shots mostly run along the walls.
+  std::vector<double> angles;
+  const int n = std::max(2, settings_.candidates);
+  for (int k = 0; k < n; ++k) angles.push_back(12.0 + k * (156.0 / (n - 1)));
+  return angles;
+}
+
+bool LevelBot::Launch(GameProcess& game, const BoardView& board, double angle) {
+  const double dx = std::cos(angle * kPi / 180), dy = std::sin(angle * kPi / 180);
+  // The farthest point along the direction that stays inside the field, at most 3 units away.
+  double reach = 3;
+  if (dx > 1e-6) reach = std::min(reach, (kFieldHalfWidth - board.launchX) / dx);
+  if (dx < -1e-6) reach = std::min(reach, (-kFieldHalfWidth - board.launchX) / dx);
+  if (reach * dy < kMinAimLift) return false;
+  const double x = board.launchX + reach * dx, y = board.launchY + reach * dy;
+  for (const char* phase : {"down", "up"}) {
+    const nlohmann::json answer = game.Send(Pointer(phase, x, y));
+    if (answer.contains("error")) throw std::runtime_error("pointer " + std::string(phase) + ": " + answer.dump());
+  }
+  return true;
+}
+
+LevelBot::Outcome LevelBot::Await(GameProcess& game) const {
+  for (double waited = 0; waited < settings_.volleySeconds; waited += 2) {
+    if (game.Until("aiming", 2)) return Outcome::Aiming;
+    if (game.Holds("won")) return Outcome::Won;
+    if (game.Holds("lost")) return Outcome::Lost;
+  }
+  return Outcome::Stuck;
+}
+
+LevelBot::Trial LevelBot::Try(int level, const std::string& savedDir, const std::string& scratchDir,
+                              double angle) const {
+  Trial trial;
+  trial.angle = angle;
+  fs::remove_all(scratchDir);
+  fs::copy(savedDir, scratchDir, fs::copy_options::recursive);
+  fs::remove(scratchDir + "/game.log");
+  std::string error;
+  // A resumed board starts at the level's own balls; give it the pickups' balls as well, and make
+  // the saved level the one that start-up resumes.
+  const bool edited = PlayerFile::Edit(
+      scratchDir,
+      [level](MsgPlayer& player) {
+        if (!player.LevelInfo) player.LevelInfo.emplace();
+        player.LevelInfo->LevelUnlock = level;
+        player.LevelInfo->LevelBall += player.LevelInfo->OtherBall;
+        player.LevelInfo->OtherBall = 0;
+      },
+      &error);
+  if (!edited) throw std::runtime_error(error);
+  GameProcess game(settings_.game, GameArgs(level, scratchDir), settings_.verbose ? scratchDir + "/game.log" : "");
+  if (!game.Until("aiming", 30)) throw std::runtime_error("a resumed trial of level " + std::to_string(level) + " does not come to aiming");
+  std::optional<BoardView> start = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
+  if (!start) throw std::runtime_error(error);
+  if (!Launch(game, *start, angle)) return trial;  // no room to aim that way from here
+  trial.outcome = Await(game);
+  std::optional<BoardView> after = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
+  if (after) trial.after = *after;
+  fs::remove_all(scratchDir);
+  return trial;
+}
+
+double LevelBot::Value(const BoardView& before, const Trial& trial) {
+  switch (trial.outcome) {
+    case Outcome::Won: return 1e9 + trial.after.score;
+    case Outcome::Lost: return -1e9 + double(before.Strength() - trial.after.Strength());
+    case Outcome::Stuck: return -2e9;
+    case Outcome::Aiming: break;
+  }
+  // Less left to break, most of all near the launch line; a ball picked up pays off every later
+  // volley, worth about what one ball broke this time over a few turns.
+  const int volley = std::max(1, before.levelBall + before.otherBall);
+  const double broken = double(before.Strength() - trial.after.Strength());
+  const double perBall = std::max(1.0, broken / volley);
+  return -trial.after.Danger() + trial.after.otherBall * perBall * 4;
+}
+
+std::vector<LevelBot::Trial> LevelBot::TryAll(int level, const BoardView& before, const std::string& savedDir,
+                                              const std::string& root, const std::vector<double>& angles) const {
+  std::vector<std::future<Trial>> running;
+  for (size_t k = 0; k < angles.size(); ++k)
+    running.push_back(std::async(std::launch::async, &LevelBot::Try, this, level, savedDir,
+                                 root + "/try" + std::to_string(k), angles[k]));
+  std::vector<Trial> trials;
+  for (auto& future : running) {
+    trials.push_back(future.get());
+    trials.back().value = Value(before, trials.back());
+  }
+  std::sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
+  return trials;
+}
+
+LevelBot::Trial LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
+                                 const std::string& root) const {
+  const std::vector<double> coarse = Candidates();
+  std::vector<Trial> trials = TryAll(level, before, savedDir, root, coarse);
+  if (trials.front().outcome == Outcome::Won || settings_.refine <= 0) return trials.front();
+  // Look closer around the two best directions: a narrow gap or a lone brick wants a fine aim.
+  const double spacing = coarse.size() > 1 ? coarse[1] - coarse[0] : 10;
+  std::vector<double> fine;
+  for (size_t t = 0; t < std::min<size_t>(2, trials.size()); ++t)
+    for (int k = 1; k <= settings_.refine; ++k)
+      for (double sign : {-1.0, 1.0}) {
+        const double angle = trials[t].angle + sign * spacing * k / (settings_.refine + 1);
+        if (angle > 5 && angle < 175) fine.push_back(angle);
+      }
+  std::vector<Trial> closer = TryAll(level, before, savedDir, root, fine);
+  return !closer.empty() && closer.front().value > trials.front().value ? closer.front() : trials.front();
+}
+
+LevelResult LevelBot::Play(int level) {
+  const auto started = std::chrono::steady_clock::now();
+  LevelResult result;
+  result.level = level;
+  const std::string root = settings_.workDir + "/level" + std::to_string(level);
+  const std::string liveDir = root + "/live";
+  const std::string savedDir = root + "/saved";
+  fs::remove_all(root);
+  fs::create_directories(liveDir);
+  try {
+    GameProcess live(settings_.game, GameArgs(level, liveDir), settings_.verbose ? root + "/live.log" : "");
+    if (!live.Until("aiming", 30)) throw std::runtime_error("level " + std::to_string(level) + " does not come to aiming");
+    const int maxTurns = 200;
+    Outcome outcome = Outcome::Aiming;
+    while (outcome == Outcome::Aiming && result.turns < maxTurns) {
+      std::string error;
+      std::optional<BoardView> before = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
+      if (!before) throw std::runtime_error(error);
+      fs::remove_all(savedDir);
+      fs::copy(liveDir, savedDir, fs::copy_options::recursive);
+      const Trial best = Choose(level, *before, savedDir, root);
+      if (!Launch(live, *before, best.angle)) throw std::runtime_error("cannot aim the chosen direction");
+      ++result.turns;
+      outcome = Await(live);
+      if (settings_.verbose) {
+        std::optional<BoardView> after = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
+        std::cerr << "level " << level << " turn " << result.turns << ": angle " << best.angle << " (trial "
+                  << best.value << ")";
+        if (after)
+          std::cerr << ", bricks " << after->Bricks() << ", strength " << after->Strength() << ", lowest row "
+                    << after->LowestRow() << ", balls " << after->levelBall << "+" << after->otherBall;
+        std::cerr << "\n";
+      }
+    }
+    std::string error;
+    std::optional<BoardView> end = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
+    if (end) {
+      result.score = end->score;
+      result.maxScore = end->maxScore;
+      result.stars = end->star;
+    }
+    result.won = outcome == Outcome::Won;
+    if (!result.won)
+      result.note = outcome == Outcome::Lost ? "lost" : outcome == Outcome::Stuck ? "a volley did not end" : "out of turns";
+  } catch (const std::exception& e) {
+    result.note = e.what();
+  }
+  result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (result.won || !settings_.verbose) fs::remove_all(root);
+  return result;
+}
