@@ -1,9 +1,11 @@
 #pragma once
-// What the command line asked for: the mode, the directories, the seed, the clock and the first
-// scene. Filled by CommandLine::Parse and read once by GameApp when the game starts.
+// What the command line asked for: the mode, the directories, the seed, the clock, the first
+// scene and the ad network. Filled by CommandLine::Parse and read once by GameApp when it starts.
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/ads/AdNetworkConfig.h"
 
 struct AppOptions {
   bool headless = false;
@@ -11,9 +13,12 @@ struct AppOptions {
   std::string assetsDir;  // empty: searched for (see AppPaths::FindAssetsDir)
   std::optional<uint64_t> seed;
   std::optional<std::string> clock;  // "YYYY-MM-DD HH:MM:SS"
-  std::string scene = "Demo";
+  /// The scene to open: the start scene runs the normal start-up (the demo stays reachable by name).
+  std::string scene = "Start";
   /// --level N: the start scene, then the level scene playing level N.
   std::optional<int> level;
   /// --endless: the start scene, then the endless scene.
   bool endless = false;
+  /// --ads-fill, --ads-latency and --ads-instant: how the house ad network behaves.
+  platform::AdNetworkConfig ads;
 };

@@ -6,6 +6,9 @@ namespace {
 
 using Result = CommandLine::Result;
 
+// The ad network takes at most ten minutes for a load.
+constexpr double kMaxAdLatencySeconds = 600;
+
 Result Fail(std::string message) {
   Result r;
   r.action = CommandLine::Action::Error;
@@ -17,6 +20,13 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, seed);
   return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// A plain decimal number within [low, high], the whole text.
+bool ParseNumber(const std::string& text, double low, double high, double& number) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, number);
+  return !text.empty() && ec == std::errc() && ptr == end && number >= low && number <= high;
 }
 
 }  // namespace
@@ -47,7 +57,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       return true;
     };
     const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" ||
-                            name == "--clock" || name == "--scene" || name == "--level";
+                            name == "--clock" || name == "--scene" || name == "--level" ||
+                            name == "--ads-fill" || name == "--ads-latency";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 
@@ -78,6 +89,17 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || level < 1)
         return Fail("--level wants a level number from 1, got \"" + value + "\"");
       o.level = level;
+    } else if (name == "--ads-fill") {
+      double rate = 0;
+      if (!ParseNumber(value, 0, 1, rate)) return Fail("--ads-fill wants a rate from 0 to 1, got \"" + value + "\"");
+      o.ads.fillRate = rate;
+    } else if (name == "--ads-latency") {
+      double seconds = 0;
+      if (!ParseNumber(value, 0, kMaxAdLatencySeconds, seconds))
+        return Fail("--ads-latency wants seconds from 0 to 600, got \"" + value + "\"");
+      o.ads.latencySeconds = seconds;
+    } else if (name == "--ads-instant") {
+      o.ads.instant = true;
     } else if (name == "--scene") {
       if (value.empty()) return Fail("--scene needs a scene name");
       o.scene = value;
@@ -105,10 +127,13 @@ std::string CommandLine::HelpText() {
          "  --seed N               seed of the random source, for reproducible runs\n"
          "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
          "                         fix the local clock at that time; it then advances with the game\n"
-         "  --scene NAME           the scene to start with (default: Demo)\n"
+         "  --scene NAME           the scene to start with (default: Start; Demo is the physics demo)\n"
          "  --level N              start the game and open level N (resuming its saved board\n"
          "                         when start-up would)\n"
          "  --endless              start the game and open the endless mode\n"
+         "  --ads-fill RATE        chance from 0 to 1 that an ad request brings an ad\n"
+         "  --ads-latency SECONDS  how long an ad request takes, 0 to 600\n"
+         "  --ads-instant          ads load at once and full-screen ads finish after one frame\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

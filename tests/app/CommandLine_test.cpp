@@ -11,14 +11,15 @@ struct ErrorCase {
   std::string mentions;  // the error names what was wrong
 };
 
-TEST(CommandLine, NoArgumentsOpensTheDemoWindow) {
+TEST(CommandLine, NoArgumentsOpensTheGameWindow) {
   auto r = CommandLine::Parse(std::vector<std::string>{});
   EXPECT_EQ(r.action, Action::Run);
   EXPECT_FALSE(r.options.headless);
-  EXPECT_EQ(r.options.scene, "Demo");
+  EXPECT_EQ(r.options.scene, "Start");
   EXPECT_FALSE(r.options.seed);
   EXPECT_FALSE(r.options.clock);
   EXPECT_FALSE(r.options.level);
+  EXPECT_FALSE(r.options.endless);
   EXPECT_TRUE(r.options.dataDir.empty());
 }
 
@@ -43,6 +44,13 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
   }
 }
 
+TEST(CommandLine, EndlessOpensTheEndlessMode) {
+  auto r = CommandLine::Parse({"--headless", "--endless"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_TRUE(r.options.endless);
+  EXPECT_FALSE(r.options.level);
+}
+
 TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(CommandLine::Parse({"--headless", "--help"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse({"-h"}).action, Action::Help);
@@ -50,7 +58,7 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(CommandLine::Parse({"--version", "--help"}).action, Action::Help);
   EXPECT_NE(CommandLine::VersionText().find(QZ_VERSION), std::string::npos);
   for (const char* option :
-       {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--level", "--version"})
+       {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--level", "--endless", "--version"})
     EXPECT_NE(CommandLine::HelpText().find(option), std::string::npos) << option;
 }
 
@@ -72,6 +80,8 @@ TEST(CommandLine, BadArgumentsAreErrorsThatSayWhy) {
       {{"--level", "0"}, "--level wants a level number from 1"},
       {{"--level", "seven"}, "--level wants a level number from 1"},
       {{"--level", "3.5"}, "--level wants a level number from 1"},
+      {{"--endless=1"}, "--endless takes no value"},
+      {{"--endless", "--level", "2"}, "--endless and --level"},
   };
   for (const auto& c : cases) {
     auto r = CommandLine::Parse(c.args);

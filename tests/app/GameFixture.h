@@ -24,6 +24,7 @@ class GameFixture : public ::testing::Test {
     options.headless = true;
     options.dataDir = dataDir_.string();
     options.seed = seed;  // the demo needs no assets: the asset root is searched for as usual
+    options.scene = "Demo";
     const std::string error = GameApp::Start(options);
     ASSERT_EQ(error, "");
   }

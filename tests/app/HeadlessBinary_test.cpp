@@ -68,7 +68,9 @@ class HeadlessBinaryTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
   void TearDown() override { std::filesystem::remove_all(dataDir_); }
-  std::vector<std::string> Headless() { return {"--headless", "--data-dir", dataDir_.string(), "--seed", "5"}; }
+  std::vector<std::string> Headless() {
+    return {"--headless", "--scene", "Demo", "--data-dir", dataDir_.string(), "--seed", "5"};
+  }
   std::filesystem::path dataDir_;
 };
 
