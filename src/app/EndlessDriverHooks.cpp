@@ -70,8 +70,8 @@ json EndlessState() {
           {"direction", J::Point(c->direction)},
           {"totalBallNow", c->totalBallNow},
           {"ballShooted", c->ballShooted},
-          {"board", J::Point(c->ObjectPooling ? engine::Vector2(c->ObjectPooling->transform().position())
-                                              : engine::Vector2{})},
+          {"board",
+           J::Point(c->ObjectPooling ? engine::Vector2(c->ObjectPooling->transform().position()) : engine::Vector2{})},
           {"ball", J::Balls()},
           {"objects", J::BoardObjects()},
           {"labels", Labels(*c)},
@@ -110,7 +110,8 @@ void RegisterControllerOps() {
 void EndlessDriverHooks::Register() {
   RegisterModeCondition("aiming", "the player may aim (between turns, nothing moving, no panel), in either mode",
                         &Aiming);
-  RegisterModeCondition("lost", "the game is lost: in level mode an end panel shows a loss, in endless mode the "
+  RegisterModeCondition("lost",
+                        "the game is lost: in level mode an end panel shows a loss, in endless mode the "
                         "continue offer or the result panel is open",
                         [](const GameEndless& c) { return OpenPanel(c) != nullptr; });
   DriverState::Register("endless", &EndlessState);

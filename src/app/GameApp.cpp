@@ -2,23 +2,30 @@
 
 #include <filesystem>
 
+#include "app/AdsDriverHooks.h"
 #include "app/AppPaths.h"
 #include "app/DemoDriverHooks.h"
 #include "app/EndlessDriverHooks.h"
+#include "app/EndPanelsDriverHooks.h"
+#include "app/HudDriverHooks.h"
 #include "app/Driver.h"
 #include "app/LevelDriverHooks.h"
+#include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
+#include "platform/Browser.h"
 #include "platform/SystemClock.h"
+#include "platform/ads/AdNetwork.h"
 #include "screens/Bootrap.h"
 #include "play/GameControll.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/LevelScene.h"
+#include "scenes/MenuStandInScene.h"
 #include "scenes/StartScene.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +49,7 @@ void GameApp::RegisterScenes() {
   StartScene::Register();
   LevelScene::Register();
   EndlessScene::Register();
+  MenuStandInScene::Register();
 }
 
 void GameApp::RegisterDriverHooks() {
@@ -50,6 +58,10 @@ void GameApp::RegisterDriverHooks() {
   LevelDriverHooks::Register();
   // After the level's hooks: the endless hooks extend their "aiming" and "lost".
   EndlessDriverHooks::Register();
+  AdsDriverHooks::Register();
+  SkillDriverHooks::Register();
+  EndPanelsDriverHooks::Register();
+  HudDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,
@@ -74,6 +86,10 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
   config.dataDir = Current().dataDir;
   config.randomSeed = options.seed.value_or(0);
   engine::Engine::Init(config, std::move(renderer), std::move(audio));
+  // Before any ad is made, so that the network starts with these values; headless runs never hand
+  // an address to the desktop.
+  platform::AdNetwork::Configure(options.ads);
+  platform::Browser::SetLaunchesOpener(!options.headless);
   // Seeded explicitly so that --seed 0 is a seed like any other.
   if (options.seed) engine::Random::Seed(*options.seed);
 

@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "play/PlainEndPanel.h"
+#include "screens/BackDeviceGame.h"
 #include "screens/ControlSound.h"
 
 bool CheckGameEndFail::checkWatchedVideos = false;
@@ -21,7 +22,8 @@ void CheckGameEndFail::OnTriggerEnter2D(engine::Collider2D& other) {
     if (panelContinue) panelContinue->SetActive(true);
     return;
   }
-  PlainEndPanel::win = false;
+  BackDeviceGame::status = BackDeviceGame::kBusy;
+  ControlEndgame::win = false;
   StartCoroutine(ShowEndGame());
 }
 

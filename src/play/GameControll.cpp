@@ -19,18 +19,15 @@
 #include "engine/ui/UiText.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
-#include "play/Item.h"
-#include "play/ItemLaser.h"
-#include "play/ItemPlusBall.h"
-#include "play/ItemXoay.h"
 #include "play/LevelMapText.h"
-#include "play/ObjectPooler.h"
-#include "play/ObjectPoolerManager.h"
 #include "play/PackedMap.h"
+#include "play/PlayCore.h"
 #include "screens/ControlSound.h"
+#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
+using Core = PlayCore<GameControll>;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -51,9 +48,7 @@ GameEvent GameControll::eventX2;
 
 // ---- Shared helpers of the controller's files ----
 
-std::string GameControll::Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
+std::string GameControll::Tr(const std::string& text) { return Core::Tr(text); }
 
 MsgNowLevel& GameControll::NowLevel() {
   static MsgNowLevel scratch;  // only when no record is loaded (a scene built without GameData)
@@ -63,12 +58,10 @@ MsgNowLevel& GameControll::NowLevel() {
   return *record.LevelInfo;
 }
 
-void GameControll::SetShown(const engine::Handle<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+void GameControll::SetShown(const engine::Handle<GameObject>& object, bool shown) { Core::SetShown(object, shown); }
 
 void GameControll::SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  if (label) label->text = text;
+  Core::SetText(label, text);
 }
 
 // ---- Creation and start ----
@@ -80,17 +73,13 @@ void GameControll::Awake() {
   tipsText = Tr("Adjust the angle and launch");
   touchText = Tr("Touch to start");
   if (!instane) instane = this;
-  // The pause panel's sound switch starts on in every process; the panel changes it later.
-  if (ControlSound::instance) ControlSound::instance->OnSound();
+  SettingPause::ApplySound();
   if (GameData::instance && GameData::instance->playerData) {
     MsgPlayer& record = *GameData::instance->playerData;
     if (NowLevel().LevelUnlock == 0) NowLevel().LevelUnlock = 1;
     if (record.LevelStar.empty()) record.LevelStar.push_back(0);
   }
-  for (int k = 0; k < 3; ++k) {
-    goodsCountObject[k] = GameObject::FindWithTag("GoodsCount" + std::to_string(k + 1));
-    goodsPriceObject[k] = GameObject::FindWithTag("GoodsPrice" + std::to_string(k + 1));
-  }
+  Core::FindBadges(*this);
   SetShown(groupShootBall, false);
   SetShown(groupBallComeBack, false);
   SetShown(groupFirstFire, RewardedAdReady());
@@ -170,20 +159,9 @@ int GameControll::StartBallsOf(int level) {
 
 // ---- Starting a level ----
 
-void GameControll::ShowStartEffect() {
-  if (!ObjectPoolerManager::Instance || !ObjectPoolerManager::Instance->effectStartPooler) return;
-  GameObject* effect = ObjectPoolerManager::Instance->effectStartPooler->GetPooledObject();
-  effect->transform().SetPosition({0, 0, 0});
-  effect->SetActive(true);
-}
+void GameControll::ShowStartEffect() { Core::ShowStartEffect(); }
 
-void GameControll::ShowBallAtLaunch() {
-  if (ballImageStart) ballImageStart->transform().SetPosition(BallControll::posEnd);
-  SetStartTextBall();
-  SetShown(ballImageStart, true);
-  if (txtSllBallStart) txtSllBallStart->gameObject().SetActive(true);
-  SetShown(ballImageEnd, false);
-}
+void GameControll::ShowBallAtLaunch() { Core::ShowBallAtLaunch(*this); }
 
 void GameControll::FreshSetUp() {
   levelBall = StartBallsOf(levelPlaying);
@@ -291,7 +269,7 @@ void GameControll::LoadDataMapPlaying() {
 
 void GameControll::GetDataKeys() {
   keys = LevelMapText::ParseReversedList(valueData[0]);
-  totalBricks = static_cast<int>(std::count_if(keys.begin(), keys.end(), [](int32_t code) { return code != 0; }));
+  totalBricks = Core::CountBricks(keys);
 }
 
 void GameControll::GetDataValues() { values = LevelMapText::ParseReversedList(valueData[1]); }
@@ -304,45 +282,11 @@ void GameControll::KeepListsInStep() {
   const size_t n = std::min(keys.size(), values.size());
   keys.resize(n);
   values.resize(n);
-  totalBricks = static_cast<int>(std::count_if(keys.begin(), keys.end(), [](int32_t code) { return code != 0; }));
+  totalBricks = Core::CountBricks(keys);
 }
 
-void GameControll::GetPositionSpawnItem() {
-  posSpawnItem.clear();
-  for (int r = 0; r < kColumns; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      posSpawnItem.push_back({Xstart - static_cast<float>(c) * (Xspace + 1), Ystart + static_cast<float>(r) * (Yspace + 1)});
-}
+void GameControll::GetPositionSpawnItem() { Core::GetPositionSpawnItem(*this); }
 
-void GameControll::SpawnItemFirst() {
-  const int count = static_cast<int>(keys.size());
-  loaded = count > kVisibleCells - 1 ? kVisibleCells : count;
-  for (int i = 0; i < loaded; ++i) SpawnCell(i, posSpawnItem[i]);
-}
+void GameControll::SpawnItemFirst() { Core::SpawnItemFirst(*this); }
 
-bool GameControll::SpawnCell(int index, Vector2 position) {
-  ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get();
-  ObjectPooler* pool = pools ? pools->PoolForCode(keys[index]) : nullptr;
-  if (!pool) return false;
-  const int code = keys[index];
-  GameObject* object = pool->GetPooledObject();
-  object->transform().SetPosition(position);
-  if (code >= 1 && code <= 10) {
-    if (Item* item = object->GetComponent<Item>()) {
-      item->value = code == 2 ? 2 * values[index] : values[index];
-      item->stt = index;
-    }
-  } else if (code == 21) {
-    if (values[index] == 0) values[index] = 1;
-    if (ItemPlusBall* pickup = object->GetComponent<ItemPlusBall>()) {
-      pickup->value = values[index];
-      pickup->stt = index;
-    }
-  } else if (code == 24) {
-    if (ItemXoay* spinner = object->GetComponent<ItemXoay>()) spinner->stt = index;
-  } else if (ItemLaser* laser = object->GetComponent<ItemLaser>()) {
-    laser->stt = index;
-  }
-  object->SetActive(true);
-  return true;
-}
+bool GameControll::SpawnCell(int index, Vector2 position) { return Core::SpawnCell(*this, index, position); }

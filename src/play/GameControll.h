@@ -135,6 +135,10 @@ class GameControll : public engine::Component {
   engine::Handle<engine::GameObject> panelEndgame, panelContinue;
   std::array<engine::Handle<engine::GameObject>, 3> goodsCountObject, goodsPriceObject;
   engine::Handle<engine::GameObject> btnMission;
+  /// The mission button's red point and its caption (title, progress); the tab it would open.
+  engine::Handle<engine::GameObject> redPoint;
+  engine::Handle<engine::UiText> txtMissionTile, txtMission;
+  int curAwardTab = 2;
 
   /// wireScene sets the scene's field values (references, grid) before the controller wakes.
   explicit GameControll(std::function<void(GameControll&)> wireScene = {}) : wireScene_(std::move(wireScene)) {}
@@ -245,8 +249,41 @@ class GameControll : public engine::Component {
   // ---- Boosters' and HUD's display (GameControllHud.cpp) ----
   /// Booster badges: the count when there is one, else the price.
   void RefreshSkill();
-  /// The mission button; hidden until the missions screen exists.
+  /// The mission button: its picture, red point and caption from the awards waiting.
   void RefreshMissionBtn();
+
+  // ---- Pause (GameControllPause.cpp) ----
+  /// Stops time under the pause panel; an empty board with no brick to come is recorded as won.
+  void ButtonPause();
+
+  // ---- Boosters (GameControllSkill.cpp) ----
+  /// The templates ("Prefab/...") of a booster at work, made as children of the controller.
+  std::string bombPrefab, multiplePrefab;
+  /// Every brick on the board loses a quarter of its number; the turn ends without a step.
+  void ButtonBomb();
+  /// 50 extra balls for the next volley.
+  void ButtonMultiple();
+  /// The lowest row of bricks is blown away; the turn ends without a step.
+  void ButtonLandmine();
+  /// Every active brick of one pool loses 25 percent of its number.
+  void SkillDamage(ObjectPooler* opm);
+  /// The first brick of the lowest row, from column 0, goes off as a row blast.
+  void BlowLowestRow();
+  /// Calls every ball home; undo passes true and ends the turn itself.
+  void ButtonBallComeBack(bool isUndo);
+  /// The offer of 30 extra balls for a rewarded ad.
+  void ButtonPlayAdAddedBall();
+  void HandleUserEarnedRewardItem();
+
+  // ---- Clearing three rows (GameControllClearThree.cpp) ----
+  /// The continue's clearing: starts ClearThreeWait.
+  void ClearThree();
+  /// Blows the lowest row three times, 0.3 s apart, then ends the turn.
+  engine::Routine ClearThreeWait();
+
+  // ---- Undo (GameControllUndo.cpp) ----
+  /// For 100 coins the volley in flight is taken back: the board as the turn began.
+  void UnDo();
 
  private:
   static std::string Tr(const std::string& text);
@@ -266,7 +303,6 @@ class GameControll : public engine::Component {
   void TraceSliderGuide();
   void HideMarkers();
   void EnableGuide(bool on);
-  void ReleaseBall();
   void SpawnNextRow();
   void StartStep();
 

@@ -5,8 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiText.h"
 #include "play/BallControll.h"
+#include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "play/PlainEndPanel.h"
+#include "play/SelectLevel.h"
 #include "progress/AchieveType.h"
 
 std::string GameControll::SnapshotText(const std::vector<int32_t>& list, int slMoveNext) {
@@ -41,6 +42,7 @@ void GameControll::SaveGame() {
 void GameControll::LoadGame() {
   ShowStartEffect();
   const MsgNowLevel& info = NowLevel();
+  SelectLevel::levelUnlock = info.LevelUnlock;
   engine::Log::Info("levelUnlock:=" + std::to_string(info.LevelUnlock));
   levelPlaying = info.LevelPlaying;
   levelBall = info.LevelBall;
@@ -70,6 +72,6 @@ void GameControll::OnApplicationQuit() {
     if (GameData::instance) GameData::instance->AchieveComplete(AchieveType::UnlockLevel, 1);
   }
   info.GameState = 0;
-  PlainEndPanel::win = true;
-  PlainEndPanel::SetEndGame();
+  ControlEndgame::win = true;
+  ControlEndgame::SetEndGame();
 }

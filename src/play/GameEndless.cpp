@@ -15,6 +15,7 @@
 #include "play/LevelMapText.h"
 #include "play/PlayCore.h"
 #include "screens/ControlSound.h"
+#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -65,8 +66,7 @@ void GameEndless::Awake() {
 }
 
 void GameEndless::Start() {
-  // The pause panel's sound switch starts on in every process; the panel changes it later.
-  if (ControlSound::instance) ControlSound::instance->OnSound();
+  SettingPause::ApplySound();
   LoadMapData();
   adRewardBall = 0;
   vipAddBall = 0;
@@ -130,7 +130,8 @@ void GameEndless::LoadMapData() {
   MapDataList.clear();
   std::optional<std::string> text = engine::Resources::LoadText(EndlessModeConfig::kPath);
   if (text) MapDataList = EndlessModeConfig::ReadTable(*text);
-  if (MapDataList.empty()) engine::Log::Error(std::string("read endless config error: no floors in ") + EndlessModeConfig::kPath);
+  if (MapDataList.empty())
+    engine::Log::Error(std::string("read endless config error: no floors in ") + EndlessModeConfig::kPath);
 }
 
 void GameEndless::GetCurFloorData() { EndlessRows::AppendRow(MapDataList, curFloor, keys, values); }

@@ -172,7 +172,7 @@ class GameEndless : public engine::Component {
   static int VolleySize();
   void FinishAds();
   void SkipAds();
-  /// The step routine is moving the board.
+  /// The board is moving (a step, or the push-back after a continue).
   bool Stepping() const { return stepRoutine_.running(); }
 
   // ---- Aiming (GameEndlessAim.cpp) ----
@@ -191,6 +191,38 @@ class GameEndless : public engine::Component {
   void SaveGame();
   /// Booster badges: the count when there is one, else the price.
   void RefreshSkill();
+
+  // ---- Boosters (GameEndlessSkill.cpp) ----
+  /// The templates ("Prefab/...") of a booster at work, made as children of the controller.
+  std::string bombPrefab, multiplePrefab;
+  /// Every brick on the board loses a quarter of its number; the turn ends without a step.
+  void ButtonBomb();
+  /// 50 extra balls for the next volley.
+  void ButtonMultiple();
+  /// The lowest row of bricks is blown away; the turn ends without a step.
+  void ButtonLandmine();
+  /// Every active brick of one pool loses 25 percent of its number.
+  void SkillDamage(ObjectPooler* opm);
+  /// The first brick of the lowest row, from column 0, goes off as a row blast.
+  void BlowLowestRow();
+  /// Calls every ball home; undo passes true and ends the turn itself.
+  void ButtonBallComeBack(bool isUndo);
+  /// A rewarded ad for 30 extra balls, which stay for the rest of the game.
+  void ButtonPlayAdAddedBall();
+  void HandleUserEarnedRewardItem();
+  /// The continue's clearing: starts ClearThreeWait.
+  void ClearThree();
+  /// Blows the lowest row three times, 0.3 s apart, then ends the turn.
+  engine::Routine ClearThreeWait();
+
+  // ---- Undo (GameEndlessUndo.cpp) ----
+  /// For 100 coins the volley in flight is taken back: the board as the turn began, the score
+  /// and the floor of the last touch press.
+  void UnDo();
+
+  // ---- Pause (GameEndlessPause.cpp) ----
+  /// Stops time under the pause panel; an empty board only marks that rows are to come.
+  void ButtonPause();
 
  private:
   static std::string Tr(const std::string& text);

@@ -6,6 +6,7 @@
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/PlayCore.h"
+#include "screens/BackDeviceGame.h"
 
 using Core = PlayCore<GameEndless>;
 using engine::Routine;
@@ -61,6 +62,7 @@ Routine GameEndless::EndTurnWait(float time) {
 void GameEndless::StartStep() { stepRoutine_ = StartCoroutine(MoveNext()); }
 
 Routine GameEndless::MoveNext() {
+  if (!ObjectPooling) co_return;
   co_await Core::StepDown(*this);
   curFloor += 1;
   Core::SetText(txtStage, StageText());
@@ -77,6 +79,7 @@ Routine GameEndless::MoveNext() {
 void GameEndless::SpawnNextRow() { Core::SpawnNextRow(*this); }
 
 Routine GameEndless::ObjectMoveUp() {
+  if (!ObjectPooling) co_return;
   co_await Core::PushBack(*this);
   slMoveNext -= 4;
   // Three rows, not four: the rows pushed back that were never spawned stay to come.
@@ -91,7 +94,8 @@ void GameEndless::FinishAds() {
   Core::SetShown(dangreous, false);
   shotBall = false;
   CheckGameEndFail::checkWatchedVideos = true;
-  StartCoroutine(ObjectMoveUp());
+  BackDeviceGame::status = BackDeviceGame::kPlaying;
+  stepRoutine_ = StartCoroutine(ObjectMoveUp());
 }
 
 void GameEndless::SkipAds() {

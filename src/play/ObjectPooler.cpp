@@ -36,9 +36,19 @@ engine::Transform& ObjectPooler::Incubator() {
 }
 
 GameObject* ObjectPooler::GetPooledObject() {
-  for (auto& handle : PooledObjects)
-    if (GameObject* o = handle.get(); o && !o->activeInHierarchy()) return o;
+  const uint64_t deactivations = GameObject::HierarchyDeactivations();
+  if (deactivations != searchDeactivations_ || searchFrom_ >= PooledObjects.size()) searchFrom_ = 0;
+  searchDeactivations_ = deactivations;
+  for (size_t i = searchFrom_; i < PooledObjects.size(); ++i) {
+    if (GameObject* o = PooledObjects[i].get(); o && !o->activeInHierarchy()) {
+      // The caller may leave it inactive: the next search starts at it, not after it.
+      searchFrom_ = i;
+      return o;
+    }
+  }
+  // Making the new object counts as a change, so the next search starts over from the front.
   CreateObjectInPool();
+  searchFrom_ = PooledObjects.size() - 1;
   return PooledObjects.back().get();
 }
 

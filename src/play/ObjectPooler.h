@@ -3,6 +3,7 @@
 // hands out the first inactive object and grows by one when all are in use. Nothing taken from a
 // pool is ever destroyed during play; callers place the object and activate it. A component on a
 // child of the pools' manager, made by the manager at start-up.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,4 +48,9 @@ class ObjectPooler : public engine::Component {
   /// the caller places it.
   engine::Transform& Incubator();
   engine::Handle<engine::GameObject> incubator_;
+  // Where the search for an inactive object starts: the objects before it were active when last
+  // looked at, and none can have turned inactive while the engine's deactivation count stays
+  // what it was then. Keeps a volley's hit effects from rescanning the whole pool on every hit.
+  size_t searchFrom_ = 0;
+  uint64_t searchDeactivations_ = 0;
 };

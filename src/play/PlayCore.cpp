@@ -57,17 +57,6 @@ constexpr float kLowestThirdBounce = -6.32f;
 // Game time as the fixed step sees it: the volley routine runs at the fixed step's routine point.
 float GameTime() { return engine::Time::inFixedTimeStep() ? engine::Time::fixedTime() : engine::Time::time(); }
 
-Vector2 Reflect(Vector2 v, Vector2 normal) { return v - normal * (2 * Vector2::Dot(v, normal)); }
-
-RaycastHit2D GuideRay(Vector2 from, Vector2 along) { return Physics2D::Raycast(from, along, kGuideLength, kGuideMask); }
-
-void SetLine(const engine::Handle<engine::LineRenderer>& line, Vector2 from, Vector2 to) {
-  if (!line) return;
-  line->SetPositionCount(2);
-  line->SetPosition(0, from);
-  line->SetPosition(1, to);
-}
-
 void EnableLine(const engine::Handle<engine::LineRenderer>& line, bool on) {
   if (line) line->SetEnabled(on);
 }
@@ -122,8 +111,8 @@ void PlayCore<C>::GetPositionSpawnItem(C& c) {
   c.posSpawnItem.clear();
   for (int r = 0; r < kColumns; ++r)
     for (int col = 0; col < kColumns; ++col)
-      c.posSpawnItem.push_back({c.Xstart - static_cast<float>(col) * (c.Xspace + 1),
-                                c.Ystart + static_cast<float>(r) * (c.Yspace + 1)});
+      c.posSpawnItem.push_back(
+          {c.Xstart - static_cast<float>(col) * (c.Xspace + 1), c.Ystart + static_cast<float>(r) * (c.Yspace + 1)});
 }
 
 template <class C>
@@ -194,8 +183,8 @@ Routine PlayCore<C>::ShootBall(C& c) {
         GameObject* ball = pools->ballPooler->GetPooledObject();
         if (GameData::instance)
           if (auto* renderer = ball->GetComponentInChildren<engine::SpriteRenderer>(true))
-            renderer->sprite =
-                engine::Sprite::Whole(engine::Resources::LoadTexture("Sprites/" + GameData::instance->GetCurBallShape()));
+            renderer->sprite = engine::Sprite::Whole(
+                engine::Resources::LoadTexture("Sprites/" + GameData::instance->GetCurBallShape()));
         ball->transform().SetPosition(c.posSpawnBall);
         BallControll::direction = c.direction;
         ball->SetActive(true);
@@ -318,7 +307,6 @@ bool PlayCore<C>::AreaHoldsBricks(C& c) {
 
 template <class C>
 Routine PlayCore<C>::StepDown(C& c) {
-  if (!c.ObjectPooling) co_return;
   engine::Transform& board = c.ObjectPooling->transform();
   const Vector3 target = board.position() - Vector3(c.vectorUnit);
   co_await engine::WaitSeconds{kStepWait};
@@ -327,7 +315,6 @@ Routine PlayCore<C>::StepDown(C& c) {
 
 template <class C>
 Routine PlayCore<C>::PushBack(C& c) {
-  if (!c.ObjectPooling) co_return;
   engine::Transform& board = c.ObjectPooling->transform();
   const Vector3 target = board.position() + Vector3(c.vectorUnit * kPushBackRows);
   co_await engine::WaitSeconds{kPushBackWait};
@@ -343,9 +330,24 @@ void PlayCore<C>::ShowWarningArea(C& c) {
 // ---- Bottom-line queries ----
 
 template <class C>
+std::vector<ObjectPooler*> PlayCore<C>::BrickPoolsBottomOrder() {
+  ObjectPoolerManager* m = ObjectPoolerManager::Instance.get();
+  if (!m) return {};
+  return {m->squarePooler.get(),
+          m->triangleBottomLeftPooler.get(),
+          m->triagleTopRightPooler.get(),
+          m->triagleBottomRightPooler.get(),
+          m->triagleTopLeftPooler.get(),
+          m->squareHorizontalBomPooler.get(),
+          m->squareVerticalBomPooler.get(),
+          m->squareCrossBomPooler.get(),
+          m->squareSquareBomPooler.get()};
+}
+
+template <class C>
 float PlayCore<C>::GetLastLineY() {
   float lowest = 100;
-  for (ObjectPooler* pool : GameControll::BrickPoolsBottomOrder())
+  for (ObjectPooler* pool : BrickPoolsBottomOrder())
     if (pool)
       for (GameObject* brick : pool->ActiveObjects()) lowest = std::min(lowest, brick->transform().position().y);
   return lowest;
@@ -366,6 +368,24 @@ void PlayCore<C>::SetLastLineItem(C& c, ObjectPooler* opm, float posY) {
 }
 
 // ---- The guide and the touch aim ----
+
+template <class C>
+Vector2 PlayCore<C>::Reflect(Vector2 v, Vector2 normal) {
+  return v - normal * (2 * Vector2::Dot(v, normal));
+}
+
+template <class C>
+RaycastHit2D PlayCore<C>::GuideRay(Vector2 from, Vector2 along) {
+  return Physics2D::Raycast(from, along, kGuideLength, kGuideMask);
+}
+
+template <class C>
+void PlayCore<C>::SetLine(const engine::Handle<engine::LineRenderer>& line, Vector2 from, Vector2 to) {
+  if (!line) return;
+  line->SetPositionCount(2);
+  line->SetPosition(0, from);
+  line->SetPosition(1, to);
+}
 
 template <class C>
 void PlayCore<C>::EnableGuide(C& c, bool on) {

@@ -10,6 +10,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/render/LineRenderer.h"
 
 namespace engine {
 class GameObject;
@@ -54,12 +56,15 @@ class PlayCore {
   static void Launch(C& c);
   /// The brick search: a zero-distance box cast of boxCheckAll's size against the brick layer.
   static bool AreaHoldsBricks(C& c);
-  /// Waits 0.3 s, then moves the board one row down at 3 units per second.
+  /// Waits 0.3 s, then moves the board one row down at 3 units per second (needs ObjectPooling).
   static engine::Routine StepDown(C& c);
-  /// Waits 0.5 s, then moves the board four rows up at 4.5 units per second.
+  /// Waits 0.5 s, then moves the board four rows up at 4.5 units per second, arriving in the
+  /// frame of its last move (needs ObjectPooling).
   static engine::Routine PushBack(C& c);
   /// The warning area (the warning's parent) is shown again.
   static void ShowWarningArea(C& c);
+  /// The nine brick pools in the order of the bottom-line search.
+  static std::vector<ObjectPooler*> BrickPoolsBottomOrder();
   /// The lowest y of an active brick, 100 when there is none.
   static float GetLastLineY();
   /// The bricks of pool opm standing on a column at or below posY go into lastLineItem.
@@ -71,6 +76,11 @@ class PlayCore {
   /// A press above -6.3 aims at it and traces the guide.
   static void AimAtPointer(C& c);
   static void TraceGuide(C& c, bool dragging);
+  /// A guide ray: 50 units against layer 16.
+  static engine::RaycastHit2D GuideRay(engine::Vector2 from, engine::Vector2 along);
+  static engine::Vector2 Reflect(engine::Vector2 v, engine::Vector2 normal);
+  /// A two-point line from `from` to `to`.
+  static void SetLine(const engine::Handle<engine::LineRenderer>& line, engine::Vector2 from, engine::Vector2 to);
   static void PointerDrag(C& c);
   static void PointerExit(C& c);
   static void EnableGuide(C& c, bool on);

@@ -33,7 +33,9 @@ GameEvent& PlayMode::eventBallComeBack() {
   return Configure::EndlessMode ? GameEndless::eventBallComeBack : GameControll::eventBallComeBack;
 }
 
-std::vector<int32_t>& PlayMode::keysDim() { return Configure::EndlessMode ? GameEndless::keysDim : GameControll::keysDim; }
+std::vector<int32_t>& PlayMode::keysDim() {
+  return Configure::EndlessMode ? GameEndless::keysDim : GameControll::keysDim;
+}
 
 std::vector<int32_t>& PlayMode::valuesDim() {
   return Configure::EndlessMode ? GameEndless::valuesDim : GameControll::valuesDim;

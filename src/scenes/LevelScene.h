@@ -2,8 +2,9 @@
 // The level play scene (build index 2): the walled field with the launch line and the floor, the
 // bottom-line and warning triggers, the level controller with its search box and grid, the guide,
 // the launch-point pictures, the HUD (stage, score, star bar, ball counts, speed label, booster
-// badges, aiming slider) and the plain end panels. Its board objects come from the pools kept by
-// the start scene. Registered with the SceneManager; the builder runs each time the scene loads.
+// badges, aiming slider), the continue offer and the result panel. Its board objects come from
+// the pools kept by the start scene. Registered with the SceneManager; the builder runs each time
+// the scene loads.
 namespace engine {
 class Scene;
 }  // namespace engine
@@ -25,9 +26,10 @@ class LevelScene {
   static constexpr float kFieldHalfWidth = 4.5f * kPitch;
   /// The ceiling's inner face, just above the top row.
   static constexpr float kCeilingY = kYstart + 8 * kPitch + 0.6f;
-  /// The floor's top: a ball resting on it has its centre on the launch line, so a ball released
-  /// at the launch point starts clear of it.
-  static constexpr float kFloorTop = kLaunchY - 0.13f - 0.01f;
+  /// The floor's top. Shapes touch 0.01 before they meet (the physics' polygon skin), so the floor
+  /// lies 0.01 below that: a ball released at the launch point starts clear of it even when its
+  /// position carries rounding through the far-stepped board it is pooled under.
+  static constexpr float kFloorTop = kLaunchY - 0.13f - 0.02f;
   /// The floor's guide surface lies a little below the launch line.
   static constexpr float kFloorGuideTop = -6.33f;
   /// The controller's position and its search box: the whole visible board.

@@ -1,13 +1,11 @@
 #include "services/UmengManger.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "platform/SystemClock.h"
+#include "platform/DeviceInfo.h"
+#include "platform/analytics/AnalyticsAgent.h"
+#include "platform/analytics/EngineAnalytics.h"
+#include "services/AnalyticsLifecycle.h"
+#include "services/ServiceSettings.h"
 
 engine::Handle<UmengManger> UmengManger::Inis;
 
@@ -18,25 +16,22 @@ void UmengManger::Awake() {
   }
   Inis = this;
   engine::GameObject::DontDestroyOnLoad(&gameObject());
+  gameObject().AddComponent<AnalyticsLifecycle>();
+}
+
+void UmengManger::Start() {
+  const ServiceSettings settings = ServiceSettings::Load();
+  platform::AnalyticsAgent::Init(settings.analyticsAppKey, settings.analyticsChannel);
+  platform::AnalyticsAgent::SetLogEnabled(true);
+  platform::AnalyticsAgent::SetCheckDevice(false);
+  platform::AnalyticsAgent::ProfileSignIn(platform::DeviceInfo::Model());
 }
 
 void UmengManger::OnDestroy() {
   if (Inis.get() == this) Inis.reset();
 }
 
-std::string UmengManger::FilePath() { return engine::Engine::config().dataDir + "/" + kFileName; }
-
-void UmengManger::CustomEvent(const std::string& name, const std::map<std::string, int>& params) {
-  nlohmann::json line = {{"name", name},
-                         {"params", params.empty() ? nlohmann::json::object() : nlohmann::json(params)},
-                         {"time", platform::SystemClock::NowLocalSeconds()}};
-  std::ofstream out(FilePath(), std::ios::app);
-  out << line.dump() << '\n';
-  // Nothing in the game waits on analytics: a failed write is only noted.
-  if (!out) engine::Log::Warning("analytics: cannot write " + FilePath());
-}
-
 void UmengManger::LevelEvent(const std::string& name, int level) {
-  CustomEvent(name);
-  CustomEvent(name + "_level", {{"level_number", level}});
+  platform::EngineAnalytics::CustomEvent(name);
+  platform::EngineAnalytics::CustomEvent(name + "_level", {{"level_number", level}});
 }

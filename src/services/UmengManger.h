@@ -1,8 +1,9 @@
 #pragma once
-// The analytics events: each event is written as one JSON line {"name", "params", "time"} to
-// "analytics.jsonl" in the data directory, the time being the local clock in seconds. One
-// component in the start scene, kept for the whole process, reached through `Inis`.
-#include <map>
+// The game's analytics: starts the analytics SDK with the deployment's key and channel and signs
+// the player in by the device's model, keeps a lifecycle companion on its object for the SDK's
+// pause, resume and end, and sends the play controllers' and panels' event pairs to the engine's
+// analytics service. One component in the start scene, kept for the whole process, reached
+// through `Inis`.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,16 +12,14 @@
 class UmengManger : public engine::Component {
  public:
   static engine::Handle<UmengManger> Inis;
-  static constexpr const char* kFileName = "analytics.jsonl";
 
-  /// Becomes the one instance (or destroys a second copy) and survives scene loads.
+  /// Becomes the one instance (or destroys a second copy), survives scene loads and adds the
+  /// lifecycle companion.
   void Awake() override;
+  /// Starts the SDK: key and channel, its own logging on, its device check off, the profile.
+  void Start() override;
   void OnDestroy() override;
 
-  /// One event, with or without parameters.
-  void CustomEvent(const std::string& name, const std::map<std::string, int>& params = {});
   /// The game's event pair: name alone, then name + "_level" with {"level_number": level}.
   void LevelEvent(const std::string& name, int level);
-  /// The log file's path.
-  static std::string FilePath();
 };

@@ -35,10 +35,18 @@ const char* const kShownTexts[] = {
     "Tips", "Adjust the angle and launch", "Touch to start", "Stage", "Best", "Score",
     "看广告额外领取30个球", "Get 30 extra balls from ads",
     // continue offer and result panel
-    "Keep playing?", "Clear 3 lines", "Win", "Lose", "Rewards by Ads",
+    "Keep playing?", "Clear 3 lines", "Win", "Lose", "Rewards by Ads", "Next",
     // pause panel and confirmations
     "Menu", "Retry", "Continue", "Sound On", "Sound Off", "Do you want to exit?",
-    "Do you want to exit and replay ?", "Yes", "No",
+    "Do you want to exit and replay ?", "Yes", "No", "Pause", "How to play",
+    // how-to-play captions
+    "Touch and drag to aim, then let go to launch every ball", "Balls bounce off the walls and the ceiling",
+    "A triangle's slope turns a ball to the side", "Each hit takes 1 off a brick's number; at 0 it breaks",
+    "Catch a +1 ring: every volley after it has one more ball",
+    "A laser hits its whole row or column; the spinner sends a ball a new way",
+    "A blast brick clears its row, its column, both, or the bricks around it",
+    "Bomb: every brick loses a quarter. Multiple: 50 more balls. Landmine: the lowest row blows up",
+    "Points fill the star bar; a brick that reaches the bottom line ends the game",
     // main menu
     "Shop", "Theme", "Challenge", "Battle", "Hundred ball", "Receive",
     // missions, achievements, daily award

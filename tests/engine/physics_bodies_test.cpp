@@ -76,6 +76,34 @@ TEST_F(PhysicsBodiesTest, SleepStopsTheBodyUntilWokenAndTeleportsDoNotWakeIt) {
   EXPECT_NEAR(Pos(ball).x, -3, 1e-5);
 }
 
+TEST_F(PhysicsBodiesTest, PooledBodyStartsAtItsWorldPositionAfterItsHolderMovedWhileItWasInactive) {
+  GameObject* holder = Make("Holder", {0, 0}, 0);
+  GameObject* ball = Ball("Ball", {0, 0}, {5, 0});
+  ball->transform().SetParent(&holder->transform());
+  Rigidbody2D& body = BodyOf(ball);
+  Steps(1);
+  ball->SetActive(false);
+
+  // The holder steps far down while the ball waits in its pool; the ball comes back where the
+  // holder has carried it.
+  holder->transform().SetPosition(Vector2{0, -40});
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_NEAR(body.position().x, 0.2f, 1e-4);
+  EXPECT_NEAR(body.position().y, -40, 1e-4);
+
+  // Placed at a world point while inactive after another move of the holder, as a launch does.
+  ball->SetActive(false);
+  holder->transform().SetPosition(Vector2{0, -80});
+  ball->transform().SetPosition(Vector2{1, 2});
+  body.SetVelocity({0, 5});
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_NEAR(body.position().x, 1, 1e-4);
+  EXPECT_NEAR(body.position().y, 2.1f, 1e-4);
+  EXPECT_NEAR(Pos(ball).y, 2.1f, 1e-4);
+}
+
 TEST_F(PhysicsBodiesTest, BodyAtRestFallsAsleepAndAVelocityWakesIt) {
   GameObject* ball = Ball("Ball", {0, 0}, {0, 0});
   Rigidbody2D& body = BodyOf(ball);

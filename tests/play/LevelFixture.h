@@ -92,6 +92,7 @@ class LevelFixture : public ::testing::Test {
     options.dataDir = dataDir().string();
     options.assetsDir = assets().string();
     options.seed = seed;
+    options.ads = ads;
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
     ASSERT_EQ(GameApp::Start(options), "");
@@ -136,6 +137,8 @@ class LevelFixture : public ::testing::Test {
 
   Driver driver;
   std::vector<std::string> problems;  // warning and error lines of the run
+  /// How the house ad network behaves in the games that Start starts.
+  platform::AdNetworkConfig ads;
 
  private:
   std::filesystem::path root_;

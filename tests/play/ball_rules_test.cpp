@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/GameEndless.h"
 #include "play/Item.h"
 #include "play/ItemXoay.h"
 #include "play/WallControl.h"
@@ -173,13 +174,17 @@ TEST_F(BallTest, AWallFlashesWhenABallTouchesItAndFadesBack) {
   EXPECT_EQ(line->color, rest) << "back to its own colour";
 }
 
-TEST_F(BallTest, WithoutAnEndlessControllerTheEndlessFlagIsReportedAndTheLevelControllerServes) {
+TEST_F(BallTest, InEndlessModeTheBallsListenToTheEndlessControllersEvents) {
   Configure::EndlessMode = true;
-  Launch({0, -6}, {0, 1});
-  Launch({1, -6}, {0, 1});
+  BallControll* ball = Launch({0, -6}, {0, 1});
+  BallControll* other = Launch({1, -6}, {0, 1});
+  EXPECT_EQ(GameEndless::eventX2.SubscriberCount(), 2);
+  EXPECT_EQ(GameEndless::eventBallComeBack.SubscriberCount(), 2);
+  EXPECT_EQ(GameControll::eventX2.SubscriberCount(), 0);
+  GameEndless::eventX2.Raise();
+  EXPECT_EQ(VelocityOf(ball), Vector2(0, 2 * PlayTemplates::kBallForce));
+  ball->gameObject().SetActive(false);
+  other->gameObject().SetActive(false);
+  EXPECT_FALSE(GameEndless::eventX2.HasSubscribers()) << "a ball leaves the events it joined";
   Configure::EndlessMode = false;
-  EXPECT_EQ(GameControll::eventX2.SubscriberCount(), 2);
-  int reports = 0;
-  for (const std::string& line : problems_) reports += line.find("EndlessMode") != std::string::npos;
-  EXPECT_EQ(reports, 1) << "one line, however many calls";
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class EndlessRowsTest : public testing::Test {
 };
 
 TEST_F(EndlessRowsTest, EachKeyIsDrawnInProportionToItsWeight) {
-  WeightMap counts = OneFloor(Floor("1:10,2:30,7:0,9:60", "1:1", "0:1", "2:1", "0:1", "18:1", "0:1", "1:1")).GeneralCount;
+  WeightMap counts =
+      OneFloor(Floor("1:10,2:30,7:0,9:60", "1:1", "0:1", "2:1", "0:1", "18:1", "0:1", "1:1")).GeneralCount;
   std::map<int, int> seen;
   constexpr int kDraws = 40000;
   for (int n = 0; n < kDraws; ++n) ++seen[EndlessRows::GetRandomNumber(counts)];
@@ -79,6 +81,8 @@ struct RowSizeCase {
   std::string line;
   int filled;  // cells that are not empty
 };
+
+void PrintTo(const RowSizeCase& c, std::ostream* out) { *out << c.name; }
 
 class EndlessRowSizes : public EndlessRowsTest, public testing::WithParamInterface<RowSizeCase> {};
 
@@ -178,8 +182,8 @@ TEST_F(EndlessRowsTest, PastTheTableEachRowTakesOneOfTheTenFloorsBeforeTheLast) 
 }
 
 TEST_F(EndlessRowsTest, ASeedReplaysTheSameRows) {
-  auto table = EndlessModeConfig::ReadTable(Floor("2:1,3:1,4:1", "1:3,3:1,4:1", "0:2,1:1", "2:1,7:1", "0:3,1:1",
-                                                  "18:1,24:1", "1:1", "1:2,2:1"));
+  auto table = EndlessModeConfig::ReadTable(
+      Floor("2:1,3:1,4:1", "1:3,3:1,4:1", "0:2,1:1", "2:1,7:1", "0:3,1:1", "18:1,24:1", "1:1", "1:2,2:1"));
   auto rowsOf = [&](uint64_t seed) {
     engine::Random::Seed(seed);
     std::vector<int32_t> keys, values;

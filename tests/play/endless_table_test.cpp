@@ -2,6 +2,7 @@
 // line or part does to the floors around it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,7 @@ using Entries = std::vector<std::pair<int, int>>;
 Entries EntriesOf(const WeightMap& map) { return Entries(map.begin(), map.end()); }
 
 // A well-formed line whose eight pieces are one "key:weight" each.
-std::string Line(int general = 3) {
-  return std::to_string(general) + ":1.1:1.0:1.2:1.0:1.18:1.1:1.1:1";
-}
+std::string Line(int general = 3) { return std::to_string(general) + ":1.1:1.0:1.2:1.0:1.18:1.1:1.1:1"; }
 
 class EndlessTable : public testing::Test {
  protected:
@@ -75,6 +74,8 @@ struct BadPartCase {
   Entries expected;
 };
 
+void PrintTo(const BadPartCase& c, std::ostream* out) { *out << c.name; }
+
 class EndlessBadParts : public EndlessTable, public testing::WithParamInterface<BadPartCase> {};
 
 TEST_P(EndlessBadParts, AreSkippedWithoutWeightAndReportedOnce) {
@@ -85,15 +86,14 @@ TEST_P(EndlessBadParts, AreSkippedWithoutWeightAndReportedOnce) {
   EXPECT_NE(logged[0].find("floor 1"), std::string::npos) << logged[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, EndlessBadParts,
-    testing::Values(BadPartCase{"NoWeight", "1:10,2", {{1, 10}}},
-                    BadPartCase{"KeyNotANumber", "1:10,x:5,3:1", {{1, 10}, {3, 11}}},
-                    BadPartCase{"WeightNotADecimal", "1:10,2:1e3,3:2", {{1, 10}, {3, 12}}},
-                    BadPartCase{"EmptyPart", "1:10,,2:5", {{1, 10}, {2, 15}}},
-                    BadPartCase{"RepeatedKey", "1:10,1:5,2:5", {{1, 10}, {2, 15}}},
-                    BadPartCase{"EmptyPiece", "", {}}),
-    [](const testing::TestParamInfo<BadPartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Parts, EndlessBadParts,
+                         testing::Values(BadPartCase{"NoWeight", "1:10,2", {{1, 10}}},
+                                         BadPartCase{"KeyNotANumber", "1:10,x:5,3:1", {{1, 10}, {3, 11}}},
+                                         BadPartCase{"WeightNotADecimal", "1:10,2:1e3,3:2", {{1, 10}, {3, 12}}},
+                                         BadPartCase{"EmptyPart", "1:10,,2:5", {{1, 10}, {2, 15}}},
+                                         BadPartCase{"RepeatedKey", "1:10,1:5,2:5", {{1, 10}, {2, 15}}},
+                                         BadPartCase{"EmptyPiece", "", {}}),
+                         [](const testing::TestParamInfo<BadPartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EndlessTable, ABlankAroundANumberOrALeadingPlusIsStillANumber) {
   auto floors = EndlessModeConfig::ReadTable(" 1 : 10,+2:+5.1:1.0:1.2:1.0:1.18:1.1:1.1:1");

@@ -233,7 +233,7 @@ TEST_F(LevelTurn, ABrickReachingTheBottomLineLosesAndTheContinueGivesOneSecondCh
   ShootUp();
   ASSERT_TRUE(driver.Until("lost", 10).ok);
   EXPECT_EQ(Level()["panel"], "PanelContinue");
-  EXPECT_EQ(Level()["labels"]["TxtInfo"], "Lose");
+  EXPECT_EQ(Level()["labels"]["Title"], "Keep playing?");
   EXPECT_EQ(Player()["LevelInfo"]["GameState"], 0);
   EXPECT_FALSE(driver.Until("button:ButNext", 0).ok) << "a lost level offers no next level";
 

@@ -107,6 +107,34 @@ TEST_F(LevelBuilderTest, NumbersGrowTowardTheTopAndAreMirrored) {
   EXPECT_GT(top, 1.4 * bottom);
 }
 
+TEST_F(LevelBuilderTest, NumbersHoldAboveTheFirstBoardsHeightAndWideRowsAreCapped) {
+  LevelRecipe recipe;
+  recipe.blocks = {"tall", "tall"};
+  recipe.spacing = 0;
+  recipe.baseValue = 10;
+  recipe.lowFactor = 1;
+  recipe.topFactor = 2;
+  recipe.jitter = 0;
+  recipe.balls = 20;
+  recipe.rowCap = 9;
+  const LevelGrid grid = Build(recipe);
+  ASSERT_EQ(grid.Rows(), 17);
+  EXPECT_EQ(grid.At(3, 0).value, 10);
+  EXPECT_EQ(grid.At(7, 0).value, 15);  // half way up the first eight rows
+  EXPECT_EQ(grid.At(11, 0).value, 20);
+  EXPECT_EQ(grid.At(16, 0).value, 20);  // rows entering later hold the top number
+  // With 10 balls a row may show 90 in all: the rows of nine bricks are scaled down to fit.
+  recipe.balls = 10;
+  const LevelGrid capped = Build(recipe);
+  for (int row = 3; row < 17; ++row) {
+    int strength = 0;
+    for (int x = 0; x < 9; ++x) strength += capped.At(row, x).value;
+    EXPECT_LE(strength, 90) << "row " << row;
+  }
+  EXPECT_EQ(capped.At(3, 0).value, 10);  // 90 in all already
+  EXPECT_EQ(capped.At(16, 0).value, 10);
+}
+
 TEST_F(LevelBuilderTest, BlocksStyleGivesEachDrawingOneNumberAndWeakensSpecialBricks) {
   LevelRecipe recipe;
   recipe.blocks = {"slots"};

@@ -36,26 +36,27 @@ EndlessFloorPlan::Weights Map(int f, std::initializer_list<std::pair<int, Anchor
 // Brick codes: 1 square, 2 double square, 3-6 triangles, 7-10 blast squares; pickups: 18-20
 // lasers, 24 spinner.
 EndlessFloorPlan::Weights GeneralCount(int f) {
-  // From one or two bricks a row to four or five: the board fills faster the higher it goes.
-  return Map(f, {{1, {{1, 30}, {10, 15}, {25, 5}, {40, 0}}},
-                 {2, {{1, 50}, {10, 40}, {25, 25}, {40, 15}, {60, 10}}},
-                 {3, {{1, 20}, {10, 35}, {25, 40}, {40, 35}, {60, 25}}},
-                 {4, {{8, 0}, {10, 10}, {25, 25}, {40, 35}, {60, 35}}},
-                 {5, {{20, 0}, {30, 8}, {40, 12}, {60, 22}}},
-                 {6, {{35, 0}, {45, 3}, {60, 8}}}});
+  // From about two bricks a row to about three: each brick needs as many hits as its floor, so
+  // a few more bricks a row is a lot more work; the gaps between them are where balls get through.
+  return Map(f, {{1, {{1, 30}, {10, 20}, {25, 12}, {40, 8}, {60, 5}}},
+                 {2, {{1, 50}, {10, 45}, {25, 40}, {40, 35}, {60, 30}}},
+                 {3, {{1, 20}, {10, 30}, {25, 36}, {40, 38}, {60, 40}}},
+                 {4, {{8, 0}, {10, 5}, {25, 12}, {40, 17}, {60, 20}}},
+                 {5, {{30, 0}, {45, 2}, {60, 5}}}});
 }
 
 EndlessFloorPlan::Weights GeneralType(int f) {
   // Plain squares at first; triangles from floor 9, a quarter of the bricks by floor 40.
   Anchors triangle{{8, 0}, {15, 6}, {40, 9}, {60, 10}};
-  return Map(f, {{1, {{1, 100}, {15, 76}, {40, 64}, {60, 60}}}, {3, triangle}, {4, triangle}, {5, triangle}, {6, triangle}});
+  return Map(
+      f, {{1, {{1, 100}, {15, 76}, {40, 64}, {60, 60}}}, {3, triangle}, {4, triangle}, {5, triangle}, {6, triangle}});
 }
 
 EndlessFloorPlan::Weights SpecialCount(int f) {
-  // No special brick before floor 6; one in two rows by floor 25, often two from floor 40.
-  return Map(f, {{0, {{1, 100}, {5, 100}, {10, 80}, {25, 55}, {45, 35}, {60, 25}}},
-                 {1, {{5, 0}, {10, 20}, {25, 40}, {45, 50}, {60, 50}}},
-                 {2, {{20, 0}, {30, 5}, {45, 15}, {60, 25}}}});
+  // No special brick before floor 6; one in three rows by floor 30, one in two by floor 60.
+  return Map(f, {{0, {{1, 100}, {5, 100}, {10, 85}, {30, 66}, {60, 52}}},
+                 {1, {{5, 0}, {10, 15}, {30, 34}, {60, 44}}},
+                 {2, {{35, 0}, {45, 2}, {60, 4}}}});
 }
 
 EndlessFloorPlan::Weights SpecialType(int f) {
@@ -81,17 +82,16 @@ EndlessFloorPlan::Weights ElementType(int f) {
 }
 
 EndlessFloorPlan::Weights AddBallCount(int f) {
-  // One pickup a row at first, sometimes two in the middle floors to build a stock of balls;
-  // from floor 45 rows without a pickup appear, so a player has to collect the big ones.
-  return Map(f, {{0, {{44, 0}, {50, 12}, {60, 30}}},
-                 {1, {{1, 100}, {20, 100}, {30, 90}, {45, 88}, {60, 62}}},
-                 {2, {{20, 0}, {30, 10}, {45, 12}, {60, 8}}}});
+  // A pickup in every row, two in more and more rows from floor 10: the stock of balls has to
+  // keep up with bricks that carry the floor number.
+  return Map(f, {{1, {{1, 100}, {10, 100}, {30, 80}, {60, 65}}}, {2, {{10, 0}, {30, 20}, {60, 35}}}});
 }
 
 EndlessFloorPlan::Weights AddBallQty(int f) {
-  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 85}, {60, 82}}},
-                 {2, {{15, 0}, {30, 15}, {60, 14}}},
-                 {3, {{40, 0}, {60, 4}}}});
+  // Bigger pickups from floor 15, so that missing one costs more the higher the floor.
+  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 80}, {60, 70}}},
+                 {2, {{15, 0}, {30, 20}, {60, 24}}},
+                 {3, {{40, 0}, {60, 6}}}});
 }
 
 }  // namespace

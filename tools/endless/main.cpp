@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EndlessFloorPlan.h"
@@ -45,7 +45,8 @@ bool ReadsBack(const std::string& text, std::string& error) {
         read.emplace_back(key, upTo - previous);
         previous = upTo;
       }
-      if (read != design[j]) return error = "floor " + std::to_string(f) + " map " + std::to_string(j) + " differs", false;
+      if (read != design[j])
+        return error = "floor " + std::to_string(f) + " map " + std::to_string(j) + " differs", false;
     }
   }
   return true;
@@ -101,8 +102,10 @@ int Summary() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string assets = QZ_SOURCE_ASSETS_DIR;
-  if (args.size() == 3 && args[1] == "--assets") assets = args[2];
-  else if (args.size() != 1) args.clear();
+  if (args.size() == 3 && args[1] == "--assets")
+    assets = args[2];
+  else if (args.size() != 1)
+    args.clear();
   const std::string command = args.empty() ? "" : args[0];
   if (command == "write") return Write(assets);
   if (command == "check") return Check(assets);

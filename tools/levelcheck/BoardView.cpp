@@ -60,7 +60,7 @@ double BoardView::Danger() const {
     const int row = RowOf(i);
     // A brick in row -1 reaches the launch line with the next step unless the next volley breaks
     // it; the rows above it have a turn more each.
-    const double weight = row <= -1 ? 12 : row == 0 ? 4 : row == 1 ? 2 : row < 9 ? 1.2 : 1;
+    const double weight = row <= -1 ? 32 : row == 0 ? 12 : row == 1 ? 5 : row == 2 ? 2.5 : row < 9 ? 1.2 : 1;
     danger += strength * weight;
   }
   return danger;

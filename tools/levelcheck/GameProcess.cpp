@@ -11,8 +11,10 @@
 GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& logPath) {
   int in[2], out[2];
-  if (pipe(in) != 0) throw std::runtime_error("cannot make a pipe");
-  if (pipe(out) != 0) {
+  // Close-on-exec: games started at the same time from other threads must not keep each other's
+  // pipes open, or a game would never see the end of its input.
+  if (pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+  if (pipe2(out, O_CLOEXEC) != 0) {
     close(in[0]);
     close(in[1]);
     throw std::runtime_error("cannot make a pipe");

@@ -16,8 +16,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kFieldHalfWidth = 5.1;  // aim points stay inside the side walls
-constexpr double kMinAimLift = 0.15;     // a press must be this far above the launch line to aim
+constexpr double kFieldHalfWidth = 5.15;  // aim points stay inside the side walls (5.175)
+// A press aims when it is above y = -6.3, a little below the launch line; keep it just above the
+// line so that the direction is the one meant.
+constexpr double kMinAimLift = 0.01;
 
 nlohmann::json Pointer(const char* phase, double x, double y) {
   return {{"cmd", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
@@ -124,11 +126,11 @@ std::vector<LevelBot::Trial> LevelBot::TryAll(int level, const BoardView& before
   return trials;
 }
 
-LevelBot::Trial LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
-                                 const std::string& root) const {
+std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
+                                             const std::string& root) const {
   const std::vector<double> coarse = Candidates();
   std::vector<Trial> trials = TryAll(level, before, savedDir, root, coarse);
-  if (trials.front().outcome == Outcome::Won || settings_.refine <= 0) return trials.front();
+  if (trials.front().outcome == Outcome::Won || settings_.refine <= 0) return trials;
   // Look closer around the two best directions: a narrow gap or a lone brick wants a fine aim.
   const double spacing = coarse.size() > 1 ? coarse[1] - coarse[0] : 10;
   std::vector<double> fine;
@@ -139,7 +141,9 @@ LevelBot::Trial LevelBot::Choose(int level, const BoardView& before, const std::
         if (angle > 5 && angle < 175) fine.push_back(angle);
       }
   std::vector<Trial> closer = TryAll(level, before, savedDir, root, fine);
-  return !closer.empty() && closer.front().value > trials.front().value ? closer.front() : trials.front();
+  trials.insert(trials.end(), closer.begin(), closer.end());
+  std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
+  return trials;
 }
 
 LevelResult LevelBot::Play(int level) {
@@ -162,14 +166,18 @@ LevelResult LevelBot::Play(int level) {
       if (!before) throw std::runtime_error(error);
       fs::remove_all(savedDir);
       fs::copy(liveDir, savedDir, fs::copy_options::recursive);
-      const Trial best = Choose(level, *before, savedDir, root);
-      if (!Launch(live, *before, best.angle)) throw std::runtime_error("cannot aim the chosen direction");
+      // The best direction that can be aimed from the live launch point, which the saved one
+      // rounds to hundredths.
+      const std::vector<Trial> trials = Choose(level, *before, savedDir, root);
+      auto best = std::find_if(trials.begin(), trials.end(),
+                               [&](const Trial& t) { return t.outcome != Outcome::Stuck && Launch(live, *before, t.angle); });
+      if (best == trials.end()) throw std::runtime_error("no direction can be aimed");
       ++result.turns;
       outcome = Await(live);
       if (settings_.verbose) {
         std::optional<BoardView> after = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
-        std::cerr << "level " << level << " turn " << result.turns << ": angle " << best.angle << " (trial "
-                  << best.value << ")";
+        std::cerr << "level " << level << " turn " << result.turns << ": angle " << best->angle << " (trial "
+                  << best->value << ")";
         if (after)
           std::cerr << ", bricks " << after->Bricks() << ", strength " << after->Strength() << ", lowest row "
                     << after->LowestRow() << ", balls " << after->levelBall << "+" << after->otherBall;

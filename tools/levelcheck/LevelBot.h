@@ -54,7 +54,9 @@ class LevelBot {
   /// Every trial, best first.
   std::vector<Trial> TryAll(int level, const BoardView& before, const std::string& savedDir, const std::string& root,
                             const std::vector<double>& angles) const;
-  Trial Choose(int level, const BoardView& before, const std::string& savedDir, const std::string& root) const;
+  /// The trials of the evenly spread directions and of the closer ones, best first.
+  std::vector<Trial> Choose(int level, const BoardView& before, const std::string& savedDir,
+                            const std::string& root) const;
   static double Value(const BoardView& before, const Trial& trial);
   std::vector<double> Candidates() const;
 

@@ -42,7 +42,10 @@ int32_t LevelBuilder::Value(const LevelRecipe& recipe, int32_t code, const Place
   if (code == CellKind::kExtraBall) return 1;
   if (!CellKind::IsBrick(code)) return 0;
   auto rowFactor = [&](double y) {
-    return 1.0 + (recipe.topFactor - 1.0) * y / std::max(1, contentHeight - 1);
+    // Rows that enter later stay on the board as long as the first rows did, so the numbers rise
+    // over the first board's height and then hold.
+    const int rise = std::max(1, std::min(contentHeight - 1, LevelGrid::kVisibleRows - 1));
+    return recipe.lowFactor + (recipe.topFactor - recipe.lowFactor) * std::min(1.0, y / rise);
   };
   double value = recipe.baseValue * rowFactor(contentRow);
   // Mirrored cells share their variation, so symmetric drawings keep symmetric numbers.
@@ -68,6 +71,20 @@ int32_t LevelBuilder::Value(const LevelRecipe& recipe, int32_t code, const Place
   if (code == CellKind::kDouble) value *= 0.6;  // it shows twice its cell value
   value *= 1.0 + jitter * (2.0 * LevelRandom::Hash(seed, contentRow, mirrorColumn, 7) - 1.0);
   return std::max<int32_t>(1, static_cast<int32_t>(std::lround(value)));
+}
+
+void LevelBuilder::CapRow(LevelGrid& grid, int row, double cap) {
+  double strength = 0;
+  for (int x = 0; x < LevelGrid::kColumns; ++x) {
+    const LevelCell& cell = grid.At(row, x);
+    if (CellKind::IsBrick(cell.code)) strength += cell.code == CellKind::kDouble ? 2.0 * cell.value : cell.value;
+  }
+  if (cap <= 0 || strength <= cap) return;
+  for (int x = 0; x < LevelGrid::kColumns; ++x) {
+    LevelCell& cell = grid.At(row, x);
+    if (CellKind::IsBrick(cell.code))
+      cell.value = std::max<int32_t>(1, static_cast<int32_t>(std::floor(cell.value * cap / strength)));
+  }
 }
 
 std::optional<LevelGrid> LevelBuilder::Build(const LevelRecipe& recipe, uint64_t seed, std::string* error) const {
@@ -105,6 +122,7 @@ std::optional<LevelGrid> LevelBuilder::Build(const LevelRecipe& recipe, uint64_t
       }
       grid.At(below + y, x) = {code, Value(recipe, code, content[y], y, height, x, seed)};
     }
+    CapRow(grid, below + y, recipe.rowCap * recipe.balls);
   }
   return grid;
 }

@@ -30,5 +30,9 @@ class LevelBuilder {
   static int32_t Value(const LevelRecipe& recipe, int32_t code, const PlacedRow& row, int contentRow,
                        int contentHeight, int x, uint64_t seed);
 
+  /// Scales a row's numbers down so that together they show at most `cap`: a wide wall of strong
+  /// bricks would otherwise stand longer than the balls can take it.
+  static void CapRow(LevelGrid& grid, int row, double cap);
+
   const ShapeBook& book_;
 };

@@ -108,9 +108,11 @@ LevelRecipe LevelPlan::Recipe(int level) const {
     recipe.topFactor = 1.5;
     recipe.jitter = 0;
   } else {
-    const double share = 0.55 + 0.45 * (level - 10) / (kLevelCount - 10);
-    recipe.baseValue = recipe.balls * share;
-    recipe.topFactor = 1.5 + 0.5 * (level - 10) / (kLevelCount - 10);
+    const double progress = double(level - 10) / (kLevelCount - 10);
+    recipe.baseValue = recipe.balls * (0.55 + 0.3 * progress);
+    recipe.lowFactor = 1 - 0.3 * progress;
+    recipe.topFactor = 1.3 + 0.3 * progress;
+    recipe.rowCap = 8;
   }
   static constexpr ValueStyle kStyles[] = {ValueStyle::Rows, ValueStyle::Rings, ValueStyle::Rows,
                                            ValueStyle::Bands, ValueStyle::Blocks};

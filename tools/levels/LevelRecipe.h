@@ -21,9 +21,11 @@ struct LevelRecipe {
   std::vector<std::string> blocks;
   int gapRows = 3;    // empty rows between the launch line and the level's lowest row
   int spacing = 1;    // empty rows between two drawings
-  double baseValue = 1;  // the typical number of the lowest bricks
-  double topFactor = 1.5;  // how much stronger the top row is than the lowest row
+  double baseValue = 1;    // the typical number of the level
+  double lowFactor = 1;    // the lowest row's share of it: the first rows reach the launch line soonest
+  double topFactor = 1.5;  // the top row's share of it
   double jitter = 0.15;    // numbers vary by up to this share, the same on both sides
+  double rowCap = 9;       // no row shows more than this many times the level's balls in all
   ValueStyle style = ValueStyle::Rows;
   std::vector<int32_t> pickups;  // what the pickup slots become, in turn; empty: squares
   bool mixPickups = false;       // pick each pickup from the list at random instead of in turn

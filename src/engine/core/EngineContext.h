@@ -2,6 +2,7 @@
 // All engine state in one place: created by Engine::Init, destroyed by Engine::Shutdown, so that
 // every test case starts from a fresh engine. Internal to src/engine; game code uses the static
 // facades (Time, SceneManager, Resources...). Runs the frame loop documented in Engine.h.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <random>
@@ -70,6 +71,8 @@ class EngineContext {
   std::unique_ptr<RenderSystem> render;
   SceneLoader scenes;
   bool quitRequested = false;
+  /// Counts the changes that can turn an object inactive in the scene (see GameObject).
+  uint64_t hierarchyDeactivations = 0;
 
  private:
   void RunPendingStarts();

@@ -127,16 +127,22 @@ void GameObject::SetLayer(int layer) {
   layer_ = layer;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
+
+uint64_t GameObject::HierarchyDeactivations() { return EngineContext::Get().hierarchyDeactivations; }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
+  if (!active) ++EngineContext::Get().hierarchyDeactivations;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   PropagateActive(wasActive);
 }
 

@@ -42,10 +42,13 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   /// Active itself and all of its parents.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activation runs OnEnable on the components that become active; deactivation runs OnDisable
   /// and stops their routines.
   void SetActive(bool active);
+  /// Grows with every change that may turn some object inactive in the scene (a deactivation, a
+  /// new parent). While it stays the same, objects seen active are still active.
+  static uint64_t HierarchyDeactivations();
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -88,6 +91,9 @@ class GameObject final : public Object {
   /// Runs OnEnable or OnDisable down the tree when activeInHierarchy changed from wasActive.
   void PropagateActive(bool wasActive);
   void ApplyActive(bool active);
+  /// Brings activeInHierarchy_ up to date after this object's flag or parent changed, and its
+  /// children's after it when it changed.
+  void RefreshActiveInHierarchy();
   void Reparent(Transform* parent, bool worldPositionStays);
   void MoveTreeToScene(Scene& target);
   int RootIndex() const;
@@ -99,6 +105,9 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  // activeSelf_ of this object and of every parent, kept at each change: pools, the component
+  // passes and the renderers ask it of thousands of objects every frame.
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool destroyed_ = false;  // destroy callbacks done; freed by its scene at the end of the frame
   Scene* scene_ = nullptr;

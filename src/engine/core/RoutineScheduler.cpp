@@ -40,6 +40,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   state->resumePoint = frame;
   frame.promise().state = state;
   routines_.push_back(state);
+  std::vector<std::weak_ptr<RoutineState>>& mine = byOwner_[&owner];
+  std::erase_if(mine, [](const std::weak_ptr<RoutineState>& s) { return s.expired(); });
+  mine.push_back(state);
   Resume(*state);
   return RoutineHandle(state);
 }
@@ -49,8 +52,11 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-  for (auto& state : routines_)
-    if (state->owner == &owner) state->stopped = true;
+  auto mine = byOwner_.find(&owner);
+  if (mine == byOwner_.end()) return;
+  for (const std::weak_ptr<RoutineState>& weak : mine->second)
+    if (std::shared_ptr<RoutineState> state = weak.lock()) state->stopped = true;
+  byOwner_.erase(mine);
 }
 
 void RoutineScheduler::Suspend(std::coroutine_handle<> frame, RoutineWait wait, double wakeAt,
@@ -104,6 +110,7 @@ void RoutineScheduler::FreeStopped() {
 void RoutineScheduler::Clear() {
   for (auto& state : routines_) state->stopped = true;
   FreeStopped();
+  byOwner_.clear();
 }
 
 void RoutineScheduler::Resume(RoutineState& state) {

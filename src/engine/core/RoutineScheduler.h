@@ -3,6 +3,7 @@
 // points (after the fixed step's physics, after Update) and frees the frames of stopped and
 // finished ones at safe points. Owned by the EngineContext.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RoutineState.h"
@@ -41,6 +42,9 @@ class RoutineScheduler {
   long long fixedPhases_ = 0;  // fixed-step routine points begun so far
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<std::shared_ptr<RoutineState>> snapshot_;
+  // The routines started by each component, so that deactivating one object does not walk every
+  // routine of the game (a volley's hit effects deactivate by the hundred each second).
+  std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> byOwner_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -141,12 +142,14 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::Link(Transform* parent) {
+  if (EngineContext* context = EngineContext::TryGet()) ++context->hierarchyDeactivations;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject().RefreshActiveInHierarchy();
   Touch();
 }
 

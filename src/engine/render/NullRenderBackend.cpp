@@ -67,6 +67,9 @@ void NullRenderBackend::DrawText(const TextDraw& text) {
 
 Vector2 NullRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {
   float em = static_cast<float>(style.pixelSize);
+  float pad = 2.f * style.outline;
+  // The outline widens each line, so wrapped lines break that much earlier (as the SDL backend does).
+  const float room = std::max(1.f, static_cast<float>(style.wrapWidth) - pad);
   float widest = 0;
   int lines = 0;
   size_t start = 0;
@@ -77,15 +80,14 @@ Vector2 NullRenderBackend::MeasureText(const TextStyle& style, std::string_view 
     float w = (narrow * 0.55f + wide) * em;
     // Wrapping breaks a long line into as many lines as it needs.
     int parts = 1;
-    if (style.wrapWidth > 0 && w > style.wrapWidth) {
-      parts = static_cast<int>(w / style.wrapWidth) + 1;
-      w = static_cast<float>(style.wrapWidth);
+    if (style.wrapWidth > 0 && w > room) {
+      parts = static_cast<int>(w / room) + 1;
+      w = room;
     }
     widest = std::max(widest, w);
     lines += parts;
     start = end + 1;
   }
-  float pad = 2.f * style.outline;
   return {text.empty() ? 0 : widest + pad, lines * 1.2f * em + pad};
 }
 

@@ -5,12 +5,14 @@
 #include "scenes/templates/BrickTemplates.h"
 #include "scenes/templates/EffectTemplates.h"
 #include "scenes/templates/PickupTemplates.h"
+#include "scenes/templates/SkillTemplates.h"
 
 void RegisterPlayTemplates() {
   RegisterBrickTemplates();
   RegisterPickupTemplates();
   RegisterBallTemplate();
   RegisterEffectTemplates();
+  RegisterSkillTemplates();
 }
 
 void FillPlayTemplates(ObjectPoolerManager& m) {

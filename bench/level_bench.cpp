@@ -1,0 +1,315 @@
+// Cost of the level scene at its busiest, booted headless through GameApp as the game starts:
+// one fixed step with a volley of 300 balls in flight under a full board of 81 strong bricks
+// (physics, contacts and the game's rules on every hit), the physics world's share of that step,
+// one frame of the same scene drawn by SDL's software renderer offscreen, and how many game
+// seconds a headless run plays per wall second with a normal volley of 50 balls on a shipped level.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "play/BallControll.h"
+#include "play/GameControll.h"
+#include "play/LevelMapText.h"
+#include "play/ObjectPooler.h"
+#include "play/ObjectPoolerManager.h"
+#include "play/PlayLayers.h"
+
+namespace fs = std::filesystem;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kVolley = 300;
+constexpr int kStrongBrick = 1000000;  // no brick breaks during a run
+constexpr int kNormalVolleyLevel = 109;  // a shipped level that starts with 50 balls
+
+// A private folder for one run: the data directory, and for the full board an assets folder
+// holding the shipped tables and pictures with a level map and start-ball table of our own.
+class RunFolder {
+ public:
+  explicit RunFolder(const std::string& name)
+      : root_(fs::temp_directory_path() / ("qz_level_bench_" + name + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "data");
+  }
+  ~RunFolder() { fs::remove_all(root_); }
+
+  std::string data() const { return (root_ / "data").string(); }
+  std::string assets() const { return (root_ / "assets").string(); }
+
+  /// Level 1 is every visible cell a square of kStrongBrick, played with a volley of kVolley.
+  void WriteFullBoardAssets() const {
+    const fs::path shipped = QZ_ASSETS_DIR;
+    const fs::path assets = root_ / "assets";
+    fs::create_directories(assets / "Config");
+    for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
+      fs::copy_file(shipped / "Config" / table, assets / "Config" / table);
+    fs::create_directory_symlink(shipped / "Sprites", assets / "Sprites");
+    const std::vector<int32_t> keys(GameControll::kVisibleCells, 1), values(GameControll::kVisibleCells, kStrongBrick);
+    // A section ends where the next level's header begins, so an empty level 2 closes level 1.
+    std::ofstream(assets / "Config" / "mapdata1.txt", std::ios::binary)
+        << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});
+    std::ofstream(assets / "ball_starting.txt") << kVolley << "\n";
+  }
+
+ private:
+  fs::path root_;
+};
+
+void Fail(benchmark::State& state, const std::string& why) {
+  state.SkipWithError(why.c_str());
+  GameApp::Stop();
+}
+
+bool StartGame(benchmark::State& state, const RunFolder& folder, int level, bool ownAssets,
+               std::unique_ptr<engine::RenderBackend> renderer = nullptr) {
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = folder.data();
+  if (ownAssets) options.assetsDir = folder.assets();
+  options.seed = 7;
+  options.clock = "2024-06-01 12:00:00";
+  options.level = level;
+  if (const std::string error = GameApp::Start(options, std::move(renderer)); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
+  Driver driver;
+  if (!driver.Until("aiming", 5).ok) {
+    Fail(state, "the level did not start");
+    return false;
+  }
+  return true;
+}
+
+// The volley over the full board. A ball under a full board is home a fraction of a second after
+// it leaves, so the floor loses its "bottom" tag while the bench runs: the balls bounce between
+// the floor and the bottom row and stay in flight, each hit on a brick running the brick's rules.
+class FullBoardVolley {
+ public:
+  /// Launches the volley straight up and runs until all of it is in flight.
+  bool Launch() {
+    floor_ = engine::GameObject::Find("Floor");
+    if (!floor_) return false;
+    floor_->SetTag("Untagged");
+    const Vector2 from = GameControll::instane->posBallFirst;
+    // A little off the vertical, so that the balls spread over the row instead of one column.
+    const Vector2 aim{from.x + 0.35f, 0};
+    driver_.Pointer(Driver::PointerPhase::Down, aim);
+    driver_.Pointer(Driver::PointerPhase::Up, aim);
+    for (int frame = 0; frame < 60 * 60 && InFlight() < kVolley; ++frame) driver_.Frames(1);
+    return InFlight() == kVolley;
+  }
+
+  /// Brings the balls home and lets the board step, so that the turn ends as the game ends it
+  /// (the speed-up goes back to x1 for the next run in this process).
+  bool Land() {
+    floor_->SetTag(std::string(PlayLayers::kBottomTag));
+    return driver_.Until("aiming", 120).ok;
+  }
+  /// A new volley when some of the last one went home.
+  bool Refresh() { return Land() && Launch(); }
+
+  /// Balls of the volley that are out on the board, not rolling home.
+  static int InFlight() {
+    const ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get();
+    if (!pools || !pools->ballPooler) return 0;
+    int n = 0;
+    for (const auto& handle : pools->ballPooler->PooledObjects)
+      if (const engine::GameObject* ball = handle.get(); ball && ball->activeInHierarchy())
+        if (const auto* c = ball->GetComponent<BallControll>(); c && !c->end) ++n;
+    return n;
+  }
+
+ private:
+  Driver driver_;
+  engine::GameObject* floor_ = nullptr;
+};
+
+// Runs `measure` once per iteration with the full board's volley in flight, refreshing the volley
+// (untimed) whenever a ball has gone home.
+template <class Measure>
+void RunFullBoard(benchmark::State& state, std::unique_ptr<engine::RenderBackend> renderer, Measure measure) {
+  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+  RunFolder folder("full");
+  folder.WriteFullBoardAssets();
+  if (!StartGame(state, folder, 1, true, std::move(renderer))) return;
+  FullBoardVolley volley;
+  if (!volley.Launch()) return Fail(state, "the volley did not get all its balls out");
+  for (auto _ : state) {
+    measure();
+    state.PauseTiming();
+    if (FullBoardVolley::InFlight() < kVolley && !volley.Refresh()) {
+      state.ResumeTiming();
+      return Fail(state, "the volley could not be launched again");
+    }
+    state.ResumeTiming();
+  }
+  state.counters["balls"] = FullBoardVolley::InFlight();
+  state.counters["draws"] = engine::RenderSystem::Active()->lastFrameDrawCount();
+  if (!volley.Land()) return Fail(state, "the volley did not come home");
+  GameApp::Stop();
+  engine::Log::SetSink({});
+}
+
+// One frame of exactly one fixed step through the whole engine: FixedUpdate, the physics step,
+// the contact callbacks (hits, effects, labels), routines, Update and the null renderer. The
+// counters split each step into Box2D's own time (its profile of the step) and the rest: our
+// engine around it and the game. Both come from the same steps, so a busy machine moves them
+// together.
+void BM_LevelStep300Balls(benchmark::State& state) {
+  double box2dMs = 0, totalMs = 0;
+  long steps = 0;
+  RunFullBoard(state, nullptr, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    GameApp::Frame(kStep);
+    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    box2dMs += engine::SceneManager::GetActiveScene().physics().native().GetProfile().step;
+    ++steps;
+  });
+  if (steps == 0) return;
+  state.counters["box2d_us"] = 1000 * box2dMs / steps;
+  state.counters["rest_us"] = 1000 * (totalMs - box2dMs) / steps;
+}
+BENCHMARK(BM_LevelStep300Balls)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// Box2D alone on the same world: the live scene's bodies and the fixtures that balls meet are
+// copied into a bare b2World (balls in one negative group, so they pass through each other, as
+// the layer matrix has them), which is then stepped as the engine steps its own.
+class RawCopy {
+ public:
+  explicit RawCopy(b2World& live) : world_(b2Vec2(0, 0)) {
+    for (b2Body* body = live.GetBodyList(); body; body = body->GetNext()) {
+      b2BodyDef def;
+      def.type = body->GetType();
+      def.position = body->GetPosition();
+      def.angle = body->GetAngle();
+      def.linearVelocity = body->GetLinearVelocity();
+      def.angularVelocity = body->GetAngularVelocity();
+      def.bullet = body->IsBullet();
+      def.awake = body->IsAwake();
+      def.enabled = body->IsEnabled();
+      def.fixedRotation = body->IsFixedRotation();
+      b2Body* copy = world_.CreateBody(&def);
+      for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const auto* collider = reinterpret_cast<const engine::Collider2D*>(fixture->GetUserData().pointer);
+        const int layer = collider ? collider->gameObject().layer() : 0;
+        const bool ball = layer == PlayLayers::kBall;
+        if (fixture->IsSensor() || (!ball && engine::Physics2D::GetIgnoreLayerCollision(PlayLayers::kBall, layer)))
+          continue;
+        b2FixtureDef fd;
+        fd.shape = fixture->GetShape();
+        fd.density = fixture->GetDensity();
+        fd.friction = fixture->GetFriction();
+        fd.restitution = fixture->GetRestitution();
+        fd.restitutionThreshold = fixture->GetRestitutionThreshold();
+        if (ball) fd.filter.groupIndex = -1;
+        copy->CreateFixture(&fd);
+      }
+    }
+  }
+  void Step() { world_.Step(kStep, 8, 3); }
+  int contacts() const { return world_.GetContactCount(); }
+
+ private:
+  b2World world_;
+};
+
+void BM_RawBox2DSameWorld300Balls(benchmark::State& state) {
+  std::unique_ptr<RawCopy> raw;
+  int liveContacts = 0;
+  RunFullBoard(state, nullptr, [&] {
+    if (!raw) {
+      state.PauseTiming();
+      b2World& live = engine::SceneManager::GetActiveScene().physics().native();
+      liveContacts = live.GetContactCount();
+      raw = std::make_unique<RawCopy>(live);
+      state.ResumeTiming();
+    }
+    raw->Step();
+  });
+  state.counters["contacts_live"] = liveContacts;
+  if (raw) state.counters["contacts_raw"] = raw->contacts();
+}
+BENCHMARK(BM_RawBox2DSameWorld300Balls)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+// One drawn frame of the moving scene: the world and the HUD through SDL's software renderer into
+// an offscreen surface of width x height. The step that moves the scene is not timed.
+void BM_LevelRenderedFrame300Balls(benchmark::State& state) {
+  const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  auto backend = engine::SdlRenderBackend::CreateOffscreen(size);
+  if (!backend) return state.SkipWithError("SDL cannot make an offscreen renderer");
+  RunFullBoard(state, std::move(backend), [&state] {
+    state.PauseTiming();
+    GameApp::Frame(kStep);
+    state.ResumeTiming();
+    engine::RenderSystem::Active()->RenderFrame();
+  });
+}
+BENCHMARK(BM_LevelRenderedFrame300Balls)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// A shipped level played headless turn after turn with aims from a fixed list, as the level
+// checker plays it; each iteration is one turn. The counter is game seconds per wall second.
+void BM_HeadlessVolleyOf50(benchmark::State& state) {
+  engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
+  const Vector2 aims[] = {{0.6f, 0}, {-1.2f, 0}, {2.4f, 0}, {-3.0f, 0}, {0.1f, 0}, {4.0f, 2}, {-4.0f, 2}};
+  auto folder = std::make_unique<RunFolder>("volley");
+  if (!StartGame(state, *folder, kNormalVolleyLevel, false)) return;
+  Driver driver;
+  double gameSeconds = 0, wallSeconds = 0;
+  int turn = 0, volley = 0;
+  for (auto _ : state) {
+    const GameControll& c = *GameControll::instane;
+    volley = GameControll::VolleySize();
+    const auto wallStart = std::chrono::steady_clock::now();
+    const float gameStart = driver.Frames(0);
+    driver.Pointer(Driver::PointerPhase::Down, aims[turn % std::size(aims)]);
+    driver.Pointer(Driver::PointerPhase::Up, aims[turn % std::size(aims)]);
+    bool ended = false;
+    while (!driver.Until("aiming", 0.25f).ok) {
+      ended = (c.panelEndgame && c.panelEndgame->activeInHierarchy()) ||
+              (c.panelContinue && c.panelContinue->activeInHierarchy());
+      if (ended) break;
+    }
+    gameSeconds += driver.Frames(0) - gameStart;
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    ++turn;
+    if (ended) {
+      // A won or lost level starts again from its map, in a fresh data directory.
+      state.PauseTiming();
+      GameApp::Stop();
+      folder = std::make_unique<RunFolder>("volley");
+      if (!StartGame(state, *folder, kNormalVolleyLevel, false)) return;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+  state.counters["game_s_per_turn"] = gameSeconds / turn;
+  state.counters["volley"] = volley;
+  GameApp::Stop();
+  engine::Log::SetSink({});
+}
+BENCHMARK(BM_HeadlessVolleyOf50)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

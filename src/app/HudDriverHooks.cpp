@@ -1,0 +1,157 @@
+#include "app/HudDriverHooks.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/DriverConditions.h"
+#include "app/DriverOps.h"
+#include "app/DriverState.h"
+#include "app/PlayStateJson.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "play/GameControll.h"
+#include "play/GameEndless.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/BackToMenu.h"
+#include "screens/BackToRetry.h"
+#include "screens/HowtoPlay.h"
+#include "screens/PanelSettingMove.h"
+#include "screens/SettingPause.h"
+#include "screens/SettingStart.h"
+
+using nlohmann::json;
+using J = PlayStateJson;
+
+namespace {
+
+bool IsOpen(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
+
+const SettingStart* Drawer(const BackDeviceGame& hud) {
+  return hud.gameObject().GetComponentInChildren<SettingStart>(true);
+}
+
+// "Sprites/AimAssistGold" for a picture loaded from the assets; null when the image shows none.
+json SpriteName(const engine::Handle<engine::UiImage>& image) {
+  if (!image || !image->sprite.texture) return nullptr;
+  std::string name = image->sprite.texture->name();
+  if (const size_t at = name.rfind("Sprites/"); at != std::string::npos) name = name.substr(at);
+  if (name.ends_with(".png")) name.resize(name.size() - 4);
+  return name;
+}
+
+json Shown(const engine::Handle<engine::GameObject>& object) {
+  return object ? json(object->activeInHierarchy()) : json();
+}
+
+// The open HUD panels, back to front.
+json OpenPanels(const BackDeviceGame& hud) {
+  json open = json::array();
+  const engine::Component* panels[] = {Drawer(hud), hud.settingPause.get(), hud.backToRetry.get(),
+                                       hud.backToMenu.get(), hud.howToPlay.get()};
+  for (const engine::Component* panel : panels)
+    if (IsOpen(panel)) open.push_back(panel->gameObject().name());
+  return open;
+}
+
+json Labels(const BackDeviceGame& hud) {
+  json labels = json::object();
+  for (const auto* label : {&hud.GoldTxt, &hud.StarTxt, &hud.AddBallsTxt, &hud.AimAssistTxt, &hud.MissionNameTxt,
+                            &hud.MissionProcTxt, &hud.SeeAdTxt})
+    J::AddLabel(labels, *label);
+  if (const SettingPause* pause = hud.settingPause.get(); IsOpen(pause))
+    for (const auto* label : {&pause->textTitle, &pause->textSound, &pause->textHowtoPlay, &pause->textRetry,
+                              &pause->textMenu, &pause->textContinue})
+      J::AddLabel(labels["SettingPause"], *label);
+  for (const auto* confirmation : {static_cast<const engine::Component*>(hud.backToRetry.get()),
+                                   static_cast<const engine::Component*>(hud.backToMenu.get())}) {
+    if (!IsOpen(confirmation)) continue;
+    json& into = labels[confirmation->gameObject().name()];
+    if (const auto* retry = dynamic_cast<const BackToRetry*>(confirmation))
+      for (const auto* label : {&retry->Title, &retry->YesTxt, &retry->NoTxt}) J::AddLabel(into, *label);
+    if (const auto* menu = dynamic_cast<const BackToMenu*>(confirmation))
+      for (const auto* label : {&menu->Title, &menu->YesTxt, &menu->NoTxt}) J::AddLabel(into, *label);
+  }
+  if (const SettingStart* drawer = Drawer(hud); IsOpen(drawer)) J::AddLabel(labels["PanelSetting"], drawer->textSound);
+  return labels;
+}
+
+json HowtoState(const HowtoPlay& howto) {
+  return {{"open", IsOpen(&howto)},
+          {"page", howto.state},
+          {"label", howto.text ? json(howto.text->text) : json()},
+          {"caption", howto.textCaption ? json(howto.textCaption->text) : json()},
+          {"picture", SpriteName(howto.imgSlide)},
+          {"previous", Shown(howto.butPrevious)},
+          {"next", Shown(howto.butNext)}};
+}
+
+// The level controller's mission button beside the HUD's red point and goal line.
+json MissionState(const BackDeviceGame& hud) {
+  json mission = {{"redPoint", Shown(hud.RedPoint)}, {"missionTabId", hud.missionTabId}};
+  if (const GameControll* c = GameControll::instane.get(); c && c->btnMission) {
+    const auto* button = c->btnMission->GetComponent<engine::Button>();
+    mission["button"] = SpriteName(c->btnMission->GetComponent<engine::UiImage>());
+    mission["interactable"] = button ? json(button->interactable) : json();
+    mission["curAwardTab"] = c->curAwardTab;
+    mission["title"] = c->txtMissionTile ? json(c->txtMissionTile->text) : json();
+    mission["progress"] = c->txtMission ? json(c->txtMission->text) : json();
+  }
+  return mission;
+}
+
+json HudState() {
+  const BackDeviceGame* hud = BackDeviceGame::instance.get();
+  if (!hud) return nullptr;
+  return {{"status", BackDeviceGame::status},
+          {"panels", OpenPanels(*hud)},
+          {"sound", SettingPause::sound},
+          {"labels", Labels(*hud)},
+          {"pictures", {{"AddBallsImg", SpriteName(hud->AddBallsImg)}, {"AimAssistImg", SpriteName(hud->AimAssistImg)}}},
+          {"mission", MissionState(*hud)},
+          {"howto", hud->howToPlay ? HowtoState(*hud->howToPlay) : json()}};
+}
+
+template <class T>
+void RegisterOps(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
+  for (const auto& [name, op] : ops) DriverOps::Register<T>(className, name, [op](T& t) { (t.*op)(); });
+}
+
+}  // namespace
+
+void HudDriverHooks::Register() {
+  DriverConditions::Register("hud_panel", "\"hud_panel:NAME\": the HUD panel NAME is open (SettingPause, BackToRetry, "
+                                          "BackToMenu, HowtoPlay, PanelSetting)",
+                             [](const std::string& name) {
+                               const BackDeviceGame* hud = BackDeviceGame::instance.get();
+                               if (!hud) return false;
+                               for (const auto& open : OpenPanels(*hud))
+                                 if (open == name) return true;
+                               return false;
+                             });
+  DriverState::Register("hud", &HudState);
+  RegisterOps<BackDeviceGame>("BackDeviceGame", {{"RefreshNum", &BackDeviceGame::RefreshNum},
+                                                 {"RefreshRedPoint", &BackDeviceGame::RefreshRedPoint},
+                                                 {"AddBallsBtnClick", &BackDeviceGame::AddBallsBtnClick},
+                                                 {"AimAssistBtnClick", &BackDeviceGame::AimAssistBtnClick},
+                                                 {"ShopBtnClick", &BackDeviceGame::ShopBtnClick},
+                                                 {"MissionBtnClick", &BackDeviceGame::MissionBtnClick}});
+  RegisterOps<SettingPause>("SettingPause", {{"ButSound", &SettingPause::ButSound},
+                                             {"ButHowtoPlay", &SettingPause::ButHowtoPlay},
+                                             {"ButRetry", &SettingPause::ButRetry},
+                                             {"ButContinue", &SettingPause::ButContinue},
+                                             {"ButtonMenu", &SettingPause::ButtonMenu}});
+  RegisterOps<BackToMenu>("BackToMenu", {{"ButtonYes", &BackToMenu::ButtonYes}, {"ButtonNo", &BackToMenu::ButtonNo}});
+  RegisterOps<BackToRetry>("BackToRetry", {{"ButYes", &BackToRetry::ButYes}, {"ButNo", &BackToRetry::ButNo}});
+  RegisterOps<HowtoPlay>("HowtoPlay", {{"ButNext", &HowtoPlay::ButNext},
+                                       {"ButPrevious", &HowtoPlay::ButPrevious},
+                                       {"ButClose", &HowtoPlay::ButClose}});
+  RegisterOps<SettingStart>("SettingStart", {{"ButtonSound", &SettingStart::ButtonSound},
+                                             {"ButtonClose", &SettingStart::ButtonClose}});
+  RegisterOps<PanelSettingMove>("PanelSettingMove", {{"Move", &PanelSettingMove::Move}});
+  RegisterOps<GameControll>("GameControll", {{"ButtonPause", &GameControll::ButtonPause}});
+  RegisterOps<GameEndless>("GameEndless", {{"ButtonPause", &GameEndless::ButtonPause}});
+}

@@ -1,0 +1,275 @@
+#include "play/ControlEndgame.h"
+
+#include <string>
+#include <vector>
+
+#include "config/Configure.h"
+#include "data/GameData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "play/EffectStar.h"
+#include "play/GameControll.h"
+#include "play/GameEndless.h"
+#include "play/ObjectPoolerManager.h"
+#include "progress/AchieveType.h"
+#include "progress/MissType.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/ControlSound.h"
+#include "screens/GameManager.h"
+#include "services/UmengManger.h"
+#include "services/admob.h"
+
+bool ControlEndgame::win = false;
+
+namespace {
+
+// Total stars from which every result panel shows an interstitial, and from which every second one does.
+constexpr int kInterstitialAlways = 150;
+constexpr int kInterstitialEverySecond = 30;
+// Build indexes of the two play scenes.
+constexpr int kLevelScene = 2;
+constexpr int kEndlessScene = 3;
+// A lit star lands from this size, so it seems to fly in.
+constexpr float kStarLanding = 1.8f;
+constexpr float kStarLandingSeconds = 0.35f;
+
+std::string Tr(const std::string& text) { return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text; }
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+GameData* Data() { return GameData::instance && GameData::instance->playerData ? GameData::instance.get() : nullptr; }
+
+void PlayClick() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
+}
+
+}  // namespace
+
+// ---- Showing the result ----
+
+void ControlEndgame::OnEnable() {
+  if (admob::Inis) admob::Inis->ShowGameEndBanner();
+  if (GameData::instance) GameData::instance->playGameNum += 1;
+  ShowTotals();
+  if (Configure::EndlessMode) {
+    ShowEndlessResult();
+    return;
+  }
+  BackDeviceGame::status = BackDeviceGame::kResult;
+  const int level = GameControll::levelPlaying;
+  SetShown(groupScore, false);
+  SetShown(groupStars, true);
+  // A star animation cut short by the panel's closing leaves its icon at its landing size.
+  for (const auto& star : effectStar)
+    if (star) star->transform().SetLocalScale({1, 1, 1});
+  if (win) {
+    ShowLevelWin(level);
+  } else {
+    ShowLevelLoss(level);
+  }
+  SetText(txtStage, Tr("Stage") + " - " + std::to_string(level));
+  SetText(btnAdTxt, Tr("Rewards by Ads"));
+  ShowInterstitialWhenDue();
+}
+
+void ControlEndgame::ShowTotals() {
+  GameData* data = Data();
+  if (!data) return;
+  SetText(txtStarNumber, std::to_string(data->GetTotalStars()));
+  SetText(txtGoldNumber, std::to_string(data->GetGolds()));
+}
+
+void ControlEndgame::ShowEndlessResult() {
+  if (GameData* data = Data()) data->AchieveComplete(AchieveType::ClassicNum, 1);
+  if (ControlSound::instance) ControlSound::instance->PlaySoundEndGameFail();
+  SetText(txtInfo, Tr("Win"));
+  if (GameData* data = Data()) SetText(txtBestScore, std::to_string(data->playerData->EndlessMaxScore));
+  const GameEndless* endless = GameEndless::instane.get();
+  if (endless && endless->txtScore) SetText(txtScore, endless->txtScore->text);
+  SetShown(groupScore, true);
+  SetShown(groupStars, false);
+  SetShown(butReplay, true);
+  SetShown(animStatus, false);
+}
+
+void ControlEndgame::ShowLevelWin(int level) {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundWin();
+  SetText(txtInfo, Tr("Win"));
+  SetShown(butNext, true);
+  SetShown(btnAd, admob::Inis && admob::Inis->IsLoad(admob::ForGoldADUnitId));
+  SetShown(butReplay, false);
+  SetShown(animStatus, true);
+
+  const int s = GameControll::instane ? GameControll::instane->star : 0;
+  if (s >= 1 && s <= 3) unitStar = s;
+  StartCoroutine(AnimStar());
+  RecordWin(level, s);
+  // Every win adds its stars to the total, whether or not it improved the record. The coin label
+  // is left to count up to an award by itself.
+  if (GameData* data = Data()) {
+    data->AddTotalStars(s);
+    SetText(txtStarNumber, std::to_string(data->GetTotalStars()));
+  }
+  if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_win", level);
+}
+
+void ControlEndgame::ShowLevelLoss(int level) {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundEndGameFail();
+  SetText(txtInfo, Tr("Lose"));
+  SetShown(butNext, false);
+  SetShown(btnAd, false);
+  SetShown(butReplay, true);
+  SetShown(animStatus, false);
+  if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_lose", level);
+}
+
+// ---- Star record and awards ----
+
+bool ControlEndgame::KeepBestStars(int level, int s) {
+  GameData* data = Data();
+  if (!data || level < 1) return false;
+  std::vector<int>& stars = data->playerData->LevelStar;
+  if (static_cast<int>(stars.size()) < level) {
+    stars.push_back(s);
+  } else if (stars[level - 1] < s) {
+    stars[level - 1] = s;
+  } else {
+    return false;
+  }
+  data->SavePlayerData();
+  return true;
+}
+
+void ControlEndgame::RecordWin(int level, int s) {
+  if (KeepBestStars(level, s)) {
+    if (GameData* data = Data()) data->MissionComplete(MissType::PlayGame, 1);
+    if (s == 3) PayThreeStarAward(level);
+  } else if (s == 3) {
+    CheckOpenRateUI(level);
+  }
+}
+
+void ControlEndgame::PayThreeStarAward(int level) {
+  if (GameData* data = Data()) {
+    data->AddGolds(Configure::FirstThreeStarAward, imageGold.get(), txtGoldNumber.get(), {});
+    data->AchieveComplete(AchieveType::ThreeStarsPass, 1);
+  }
+  CheckOpenRateUI(level);
+}
+
+void ControlEndgame::CheckOpenRateUI(int level) {
+  GameData* data = Data();
+  if (level % 3 != 0 || !data || data->IsEvaluate()) return;
+  if (GameManager::getInstance()->ShowUI(ratePrefab, &gameObject())) isShowRate = true;
+}
+
+void ControlEndgame::ShowInterstitialWhenDue() {
+  GameData* data = Data();
+  if (isShowRate || !data || !admob::Inis) return;
+  const int total = data->GetTotalStars();
+  if (total >= kInterstitialAlways || (total >= kInterstitialEverySecond && data->playGameNum % 2 == 0))
+    admob::Inis->ShowInterstitialAd();
+}
+
+engine::Routine ControlEndgame::AnimStar() {
+  for (int lit = 0; lit < unitStar && lit < static_cast<int>(effectStar.size()); ++lit) {
+    co_await engine::WaitSeconds{kStarSeconds};
+    EffectStar* star = effectStar[lit].get();
+    if (!star) continue;
+    star->Win();
+    star->transform().SetLocalScale({kStarLanding, kStarLanding, 1});
+    engine::Tween::ScaleTo(star->transform(), {1, 1, 1}, kStarLandingSeconds, engine::Ease::OutBack);
+  }
+}
+
+// ---- Buttons ----
+
+void ControlEndgame::ClearBoard() {
+  // A step that is still finishing must not move the board after it is put back.
+  if (GameControll::instane) GameControll::instane->StopAllCoroutines();
+  if (GameEndless::instane) GameEndless::instane->StopAllCoroutines();
+  if (ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get()) {
+    pools->OffAllObject();
+    pools->transform().SetPosition({0, 0, 0});
+  }
+}
+
+void ControlEndgame::ButtonClose() {
+  PlayClick();
+  ClearBoard();
+  StartCoroutine(CallSceneMenu(0));
+}
+
+void ControlEndgame::ButtonRetry() {
+  PlayClick();
+  ClearBoard();
+  if (Configure::EndlessMode) {
+    GameEndless::curFloor = 1;
+  } else {
+    GameControll::levelBall = GameControll::StartBallsOf(GameControll::levelPlaying);
+  }
+  StartCoroutine(CallNewLevel(0));
+}
+
+void ControlEndgame::ButtonNext() {
+  PlayClick();
+  if (!Configure::EndlessMode) {
+    ClearBoard();
+    GameControll::levelPlaying += 1;
+    GameControll::levelBall = GameControll::StartBallsOf(GameControll::levelPlaying);
+    StartCoroutine(CallNewLevel(0));
+  }
+  if (admob::Inis) admob::Inis->ShowGameBanner();
+}
+
+void ControlEndgame::ButtonPlayAd() {
+  SetShown(btnAd, false);
+  if (!admob::Inis) return;
+  engine::Handle<ControlEndgame> panel(this);
+  admob::Inis->ShowReawrdAd(admob::ForGoldADUnitId, [panel](auto&&...) {
+    if (panel) panel->HandleUserEarnedRewardEndGame();
+  });
+}
+
+void ControlEndgame::HandleUserEarnedRewardEndGame() {
+  if (GameData* data = Data()) {
+    data->MissionComplete(MissType::SeeAd, 1);
+    data->AchieveComplete(AchieveType::RewardAdNum, 1);
+    data->AddGolds(Configure::EndGamePlayAddAddGolds, imageGold.get(), txtGoldNumber.get(), {});
+  }
+  engine::Log::Info("HandleUserEarnedReward ForGold event received");
+}
+
+engine::Routine ControlEndgame::CallNewLevel(float time) {
+  co_await engine::WaitSeconds{time};
+  if (Configure::EndlessMode) {
+    if (GameEndless::instane) GameEndless::instane->StartPlay();
+  } else if (GameControll::instane) {
+    GameControll::instane->StartPlay();
+  }
+  gameObject().SetActive(false);
+}
+
+engine::Routine ControlEndgame::CallSceneMenu(float time) {
+  co_await engine::WaitSeconds{time};
+  engine::SceneManager::LoadScene(Configure::EndlessMode ? kEndlessScene : kLevelScene);
+}
+
+// ---- A win recorded without the panel ----
+
+void ControlEndgame::SetEndGame() {
+  if (Configure::EndlessMode) return;
+  const int level = GameControll::levelPlaying;
+  KeepBestStars(level, GameControll::instane ? GameControll::instane->star : 0);
+  if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_win", level);
+}

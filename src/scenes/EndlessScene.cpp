@@ -1,0 +1,137 @@
+#include "scenes/EndlessScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "play/CheckGameEndFail.h"
+#include "play/GameEndless.h"
+#include "play/PlayLayers.h"
+#include "scenes/EndPanels.h"
+#include "scenes/GameHud.h"
+#include "scenes/LevelArt.h"
+#include "scenes/LevelScene.h"
+#include "scenes/PlayField.h"
+#include "scenes/SkillButtons.h"
+#include "scenes/templates/SkillTemplates.h"
+
+using namespace engine;
+using F = PlayField;
+using L = LevelScene;
+
+namespace {
+
+constexpr Color kGold = Color::Hex(0xFFC61A);
+constexpr Color kPill = Color::Hex(0x141A3E, 0.9f);
+
+struct Hud {
+  Handle<UiText> stage, score, scoreCaption, best, bestCaption;
+};
+
+// The score under its caption in the middle of the HUD's row of buttons (GameHud), between the
+// counters and the sight; under that row, the best score in a pill on the left, with the star
+// that stands for a record, and the floor in a pill on the right.
+Hud BuildTopBar(Transform* canvas) {
+  constexpr float kScoreLeft = 410;  // the counters' right edge
+  constexpr float kScoreWidth = 510;  // up to the sight
+  constexpr float kBandHeight = 378 + GameHud::kSecondRowTop;  // down to the field's top
+  constexpr Vector2 kPillSize{300, kBandHeight};
+  Hud hud;
+  RectTransform* caption =
+      F::UiObject("TxtScoreCaption", canvas, {0, 1}, {kScoreLeft, GameHud::kTopRowTop}, {kScoreWidth, 32});
+  hud.scoreCaption = F::AddUiText(caption->gameObject(), "", 28, Color::Hex(0xAFC3F0));
+  RectTransform* score =
+      F::UiObject("TxtScore", canvas, {0, 1}, {kScoreLeft, GameHud::kTopRowTop - 32}, {kScoreWidth, 86});
+  hud.score = F::AddUiText(score->gameObject(), "0", 76, Color::white());
+
+  RectTransform* best = F::UiObject("Best", canvas, {0, 1}, {36, GameHud::kSecondRowTop}, kPillSize);
+  F::AddUiImage(best->gameObject(), {}, kPill)->cornerRadius = kBandHeight / 2;
+  RectTransform* icon = F::UiObject("Crown", &best->transform(), {0, 0.5f}, {18, 2}, {72, 72});
+  F::AddUiImage(icon->gameObject(), LevelArt::Star(true), Color::white())->preserveAspect = true;
+  RectTransform* bestCaption = F::UiObject("TxtBest", &best->transform(), {0.5f, 1}, {40, -6}, {190, 30});
+  hud.bestCaption = F::AddUiText(bestCaption->gameObject(), "", 26, kGold);
+  RectTransform* bestScore = F::UiObject("BestScore", &best->transform(), {0.5f, 0}, {40, 6}, {200, 54});
+  hud.best = F::AddUiText(bestScore->gameObject(), "0", 44, Color::white());
+
+  RectTransform* floor = F::UiObject("Floor", canvas, {1, 1}, {-36, GameHud::kSecondRowTop}, kPillSize);
+  F::AddUiImage(floor->gameObject(), {}, kPill)->cornerRadius = kBandHeight / 2;
+  RectTransform* stage = F::UiObject("TxtStage", &floor->transform(), {0.5f, 0.5f}, {0, 0}, {270, 70});
+  hud.stage = F::AddUiText(stage->gameObject(), "", 44, F::kLabelColor);
+  return hud;
+}
+
+}  // namespace
+
+void EndlessScene::Register() { SceneManager::RegisterScene(kName, kBuildIndex, &EndlessScene::Build); }
+
+void EndlessScene::Build(Scene&) {
+  PlayLayers::ApplyCollisionMatrix();
+  const F::Material bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
+  F::BuildCamera();
+  F::BuildSky();
+  F::BuildField(bouncy);
+  CheckGameEndFail* loss = nullptr;
+  GameObject* warning = F::BuildSensors(loss);
+
+  Handle<TextMesh> startLabel, endLabel;
+  GameObject* ballStart = F::BuildBallPicture("BallImageStart", "TxtSllBallStart", startLabel, 1.f);
+  GameObject* ballEnd = F::BuildBallPicture("BallImageEnd", "TxtSllBallEnd", endLabel, 0.8f);
+  ballEnd->SetActive(false);
+  const F::Guide guide = F::BuildGuide();
+
+  GameObject* hudRoot = GameObject::Create("HudCanvas");
+  hudRoot->AddComponent<Canvas>();
+  const Hud hud = BuildTopBar(&hudRoot->transform());
+  const F::BoosterBar bar = F::BuildBoosterBar(&hudRoot->transform());
+  SkillButtons::BuildVolleyButtons(&bar.comeBackGroup->transform());
+  SkillButtons::BuildAdButton(&bar.shootGroup->transform());
+  const EndPanels::Panels panels = EndPanels::Build(*loss, warning);
+  const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &bar.shootGroup->transform(), false);
+
+  BoxCollider2D* searchBox = F::BuildControllerHolder("GameEndless");
+  auto* controller = searchBox->gameObject().AddComponent<GameEndless>([&](GameEndless& c) {
+    c.Xspace = L::kCellGap;
+    c.Yspace = L::kCellGap;
+    c.Xstart = L::kXstart;
+    c.Ystart = L::kYstart;
+    c.boxCheckAll = searchBox;
+    c.txtStage = hud.stage;
+    c.txtScore = hud.score;
+    c.bestScore = hud.best;
+    c.ballImageStart = ballStart;
+    c.ballImageEnd = ballEnd;
+    c.txtSllBallStart = startLabel;
+    c.txtSllBallEnd = endLabel;
+    c.lineRenderer1 = guide.lines[0];
+    c.lineRenderer2 = guide.lines[1];
+    c.lineRenderer3 = guide.lines[2];
+    c.ballDim = guide.markers[0];
+    c.ballDim1 = guide.markers[1];
+    c.ballDim2 = guide.markers[2];
+    c.materialAimAssist = F::GuideMaterials();
+    c.layerWall = 1 << PlayLayers::kWall;
+    c.groupShootBall = bar.shootGroup;
+    c.groupBallComeBack = bar.comeBackGroup;
+    c.dangreous = warning;
+    c.x2 = bar.x2;
+    c.txtDuplicate = bar.duplicate;
+    c.panelEndgame = panels.endgame;
+    c.panelContinue = panels.continueOffer;
+    c.bombPrefab = SkillTemplates::bombPrefab;
+    c.multiplePrefab = SkillTemplates::multiplePrefab;
+  });
+  // The captions speak the player's language once the controller has its texts.
+  hud.bestCaption->text = controller->bestTxt;
+  hud.scoreCaption->text = controller->scoreTxt;
+  F::BindPlayArea(controller);
+  SkillButtons::Bind(*controller, bar.shootGroup.get(), bar.comeBackGroup.get(), nullptr);
+  GameHud::Wire(hudParts, *controller, panels.endgame, panels.continueOffer);
+}

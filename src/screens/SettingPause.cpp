@@ -1,0 +1,85 @@
+#include "screens/SettingPause.h"
+
+#include "config/Configure.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/ControlSound.h"
+
+bool SettingPause::sound = true;
+
+namespace {
+
+std::string Tr(const std::string& text) {
+  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
+}
+
+void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void Show(const engine::Handle<engine::GameObject>& panel, bool shown) {
+  if (panel) panel->SetActive(shown);
+}
+
+void PlayButton() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
+}
+
+}  // namespace
+
+void SettingPause::ApplySound() {
+  if (!ControlSound::instance) return;
+  if (sound) {
+    ControlSound::instance->OnSound();
+  } else {
+    ControlSound::instance->OffSound();
+  }
+}
+
+bool SettingPause::ToggleSound() {
+  sound = !sound;
+  ApplySound();
+  return sound;
+}
+
+void SettingPause::OnEnable() {
+  SetText(textTitle, Tr("Pause"));
+  SetText(textHowtoPlay, Tr("How to play"));
+  SetText(textMenu, Tr("Menu"));
+  SetText(textRetry, Tr("Retry"));
+  SetText(textContinue, Tr("Continue"));
+  ShowSound();
+}
+
+void SettingPause::ShowSound() {
+  if (imgSound) imgSound->sprite = sound ? soundOn : soundOff;
+  SetText(textSound, Tr(sound ? "Sound On" : "Sound Off"));
+}
+
+void SettingPause::ButSound() {
+  PlayButton();
+  ToggleSound();
+  ShowSound();
+}
+
+void SettingPause::ButHowtoPlay() {
+  PlayButton();
+  Show(panelHowtoPlay, true);
+}
+
+void SettingPause::ButRetry() {
+  PlayButton();
+  Show(panelBackToRetry, true);
+}
+
+void SettingPause::ButtonMenu() { Show(panelBackToMenu, true); }
+
+void SettingPause::ButContinue() {
+  PlayButton();
+  BackDeviceGame::status = BackDeviceGame::kPlaying;
+  engine::Time::SetTimeScale(1);
+  gameObject().SetActive(false);
+}
