@@ -40,7 +40,7 @@ BannerAdView::BannerAdView(const HouseAd& ad, AdSize size, AdPosition position, 
                  ad.name, 0.29f * h, Color::white(), FontWeight::Bold, TextAnchor::MiddleLeft);
   AdUi::AddLabel(AdUi::Element("Tagline", strip->transform(), {0, 0.5f}, {textLeft, -0.2f * h}, {textWidth, 0.3f * h})
                      ->transform(),
-                 ad.tagline, 0.19f * h, Color(1, 1, 1, 0.8f), FontWeight::Regular, TextAnchor::MiddleLeft);
+                 ad.tagline, 0.19f * h, Color{1, 1, 1, 0.8f}, FontWeight::Regular, TextAnchor::MiddleLeft);
 
   GameObject* action = AdUi::Element("Action", strip->transform(), {1, 0.5f}, {-0.1f * h, 0}, {actionWidth, 0.6f * h});
   AdUi::AddPanel(*action, ad.accent, 0.3f * h);

@@ -17,7 +17,7 @@ namespace {
 
 const Color kInk = Color::Hex(0x141833);
 const Color kBadge = Color::Hex(0xFFC61A);
-const Color kShade = Color(0, 0, 0, 0.45f);
+const Color kShade = Color{0, 0, 0, 0.45f};
 
 // The backdrop's gradient, one small texture per product, stretched over the screen.
 Sprite Gradient(const HouseAd& ad) {
@@ -66,7 +66,7 @@ void FullScreenAdView::BuildProduct(Transform& root, const HouseAd& ad, std::fun
   name->outlineWidth = 4;
   name->outlineColor = kInk;
   UiText* tagline = AdUi::AddLabel(AdUi::Element("Tagline", root, {0.5f, 0.5f}, {0, -340}, {900, 120})->transform(),
-                                   ad.tagline, 48, Color(1, 1, 1, 0.85f));
+                                   ad.tagline, 48, Color{1, 1, 1, 0.85f});
   tagline->wrap = true;
 
   GameObject* action = AdUi::Element("Action", root, {0.5f, 0.5f}, {0, -540}, {620, 150});
@@ -75,7 +75,7 @@ void FullScreenAdView::BuildProduct(Transform& root, const HouseAd& ad, std::fun
   AdUi::AddButton(*action, std::move(onAction));
 
   AdUi::AddLabel(AdUi::Element("Footer", root, {0.5f, 0}, {0, 60}, {1000, 60})->transform(),
-                 "More from the makers of Quellzor", 34, Color(1, 1, 1, 0.6f));
+                 "More from the makers of Quellzor", 34, Color{1, 1, 1, 0.6f});
 }
 
 void FullScreenAdView::BuildTopBar(Transform& root, std::function<void()> onClose) {

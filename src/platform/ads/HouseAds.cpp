@@ -92,9 +92,9 @@ std::vector<HouseAd> MakeCatalogue() {
            {{0.18f, 0.12f, 0.6f, 0.5f}, Color::Hex(0x9FD3FF), 0.3f},       // body
            {{0.36f, 0.6f, 0.24f, 0.07f}, Color::Hex(0x7FB8E6), 0.5f},      // lid
            {{0.44f, 0.66f, 0.08f, 0.08f}, Color::Hex(0xFFC61A), 0.5f},     // knob
-           {{0.6f, 0.76f, 0.16f, 0.16f}, Color(1, 1, 1, 0.85f), 0.5f},     // steam
-           {{0.72f, 0.84f, 0.13f, 0.13f}, Color(1, 1, 1, 0.75f), 0.5f},
-           {{0.82f, 0.74f, 0.1f, 0.1f}, Color(1, 1, 1, 0.65f), 0.5f},
+           {{0.6f, 0.76f, 0.16f, 0.16f}, Color{1, 1, 1, 0.85f}, 0.5f},     // steam
+           {{0.72f, 0.84f, 0.13f, 0.13f}, Color{1, 1, 1, 0.75f}, 0.5f},
+           {{0.82f, 0.74f, 0.1f, 0.1f}, Color{1, 1, 1, 0.65f}, 0.5f},
        }},
   };
 }
