@@ -124,7 +124,7 @@ void BuildWalls(const Material& material) {
   AddSprite(line2, {}, {2 * w, 0.02f}, Color::Hex(0x3D8BFF, 0.45f), kOrderFloor);
 }
 
-struct ShapeSpec {
+struct ObstacleLayout {
   const char* name;
   bool triangle;
   Vector2 at;
@@ -134,7 +134,7 @@ struct ShapeSpec {
 };
 
 // Boxes and triangles spread so that every aim meets something within a bounce or two.
-constexpr ShapeSpec kShapes[] = {
+constexpr ObstacleLayout kShapes[] = {
     {"BoxA", false, {-3.3f, 4.6f}, 1.0f, 0, 0},       {"BoxB", false, {0.f, 5.5f}, 1.0f, 0, 1},
     {"BoxC", false, {3.3f, 4.6f}, 1.0f, 0, 2},        {"BoxD", false, {-1.7f, 2.3f}, 1.0f, 0, 3},
     {"BoxE", false, {1.7f, 2.3f}, 1.0f, 0, 4},        {"BoxF", false, {-3.6f, 0.1f}, 0.9f, 0, 5},
@@ -143,36 +143,36 @@ constexpr ShapeSpec kShapes[] = {
     {"TriangleD", true, {1.5f, -2.2f}, 1.0f, 90, 4},  {"TriangleE", true, {0.f, 0.4f}, 0.9f, 45, 3},
 };
 
-void BuildShape(Transform* parent, const ShapeSpec& spec, const Material& material) {
-  GameObject* shape = Place(spec.name, parent, spec.at, spec.rotation);
+void BuildShape(Transform* parent, const ObstacleLayout& layout, const Material& material) {
+  GameObject* shape = Place(layout.name, parent, layout.at, layout.rotation);
   shape->SetLayer(L::kSurfaceLayer);
-  const float h = spec.size / 2;
+  const float h = layout.size / 2;
   Collider2D* collider;
-  if (spec.triangle) {
+  if (layout.triangle) {
     auto* poly = shape->AddComponent<PolygonCollider2D>();
     poly->SetPoints({{-h, -h}, {h, -h}, {-h, h}});
     collider = poly;
   } else {
     auto* box = shape->AddComponent<BoxCollider2D>();
-    box->SetSize({spec.size, spec.size});
+    box->SetSize({layout.size, layout.size});
     collider = box;
   }
   collider->SetSharedMaterial(material);
 
   GameObject* art = Place("Art", &shape->transform(), {});
-  const Sprite sprite = spec.triangle ? DemoArt::Triangle(spec.color) : DemoArt::Box(spec.color);
+  const Sprite sprite = layout.triangle ? DemoArt::Triangle(layout.color) : DemoArt::Box(layout.color);
   auto* obstacle = shape->AddComponent<DemoObstacle>();
-  obstacle->art = AddSprite(art, sprite, {spec.size, spec.size}, Color::white(), kOrderShapes);
+  obstacle->art = AddSprite(art, sprite, {layout.size, layout.size}, Color::white(), kOrderShapes);
   // The count sits upright in the middle of the solid part.
-  const Vector2 labelAt = spec.triangle ? Vector2{-h / 3, -h / 3} : Vector2{};
+  const Vector2 labelAt = layout.triangle ? Vector2{-h / 3, -h / 3} : Vector2{};
   GameObject* label = Place("Label", &shape->transform(), labelAt);
   label->transform().SetRotation(0);
-  obstacle->label = AddText(label, "0", spec.size * (spec.triangle ? 0.34f : 0.46f), Color::white(), kOrderLabels);
+  obstacle->label = AddText(label, "0", layout.size * (layout.triangle ? 0.34f : 0.46f), Color::white(), kOrderLabels);
 }
 
 void BuildShapes(const Material& material) {
   GameObject* shapes = GameObject::Create("Shapes");
-  for (const ShapeSpec& spec : kShapes) BuildShape(&shapes->transform(), spec, material);
+  for (const ObstacleLayout& layout : kShapes) BuildShape(&shapes->transform(), layout, material);
 }
 
 LineRenderer* AddGuide(Transform* parent, const std::string& name, float alpha) {
