@@ -5,6 +5,7 @@
 // seconds a headless run plays per wall second with a normal volley of 50 balls on a shipped level.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -74,6 +75,14 @@ class RunFolder {
  private:
   fs::path root_;
 };
+
+// Seconds of processor time this thread has used: on a busy machine the wall clock also counts
+// the time other programs had the core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 void Fail(benchmark::State& state, const std::string& why) {
   state.SkipWithError(why.c_str());
@@ -275,12 +284,13 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
   auto folder = std::make_unique<RunFolder>("volley");
   if (!StartGame(state, *folder, kNormalVolleyLevel, false)) return;
   Driver driver;
-  double gameSeconds = 0, wallSeconds = 0;
+  double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   int turn = 0, volley = 0;
   for (auto _ : state) {
     const GameControll& c = *GameControll::instane;
     volley = GameControll::VolleySize();
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadSeconds();
     const float gameStart = driver.Frames(0);
     driver.Pointer(Driver::PointerPhase::Down, aims[turn % std::size(aims)]);
     driver.Pointer(Driver::PointerPhase::Up, aims[turn % std::size(aims)]);
@@ -292,6 +302,7 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
     }
     gameSeconds += driver.Frames(0) - gameStart;
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpuSeconds += ThreadSeconds() - cpuStart;
     ++turn;
     if (ended) {
       // A won or lost level starts again from its map, in a fresh data directory.
@@ -303,6 +314,7 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
     }
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
+  state.counters["game_s_per_cpu_s"] = gameSeconds / cpuSeconds;
   state.counters["game_s_per_turn"] = gameSeconds / turn;
   state.counters["volley"] = volley;
   GameApp::Stop();

@@ -17,6 +17,7 @@
 #include "play/PlayLayers.h"
 #include "play/PlayMode.h"
 #include "play/PlayPalette.h"
+#include "play/TimedEffect.h"
 #include "screens/ControlSound.h"
 
 using engine::GameObject;
@@ -166,12 +167,27 @@ void Item::VerticalBom() {
 void Item::SquareBom() { SpawnFrom(&ObjectPoolerManager::effectBoomSquarePooler, transform().position()); }
 
 void Item::GetEffect() {
+  if (effectSquare) Flash(flashes_[0], &ObjectPoolerManager::effectTouchSquarePooler);
+  if (effectTgbl) Flash(flashes_[1], &ObjectPoolerManager::effectTouchTgblPlooer);
+  if (effectTgbr) Flash(flashes_[2], &ObjectPoolerManager::effectTouchTgbrPooler);
+  if (effectTgtl) Flash(flashes_[3], &ObjectPoolerManager::effectTouchTgtlPlooer);
+  if (effectTgtr) Flash(flashes_[4], &ObjectPoolerManager::effectTouchTgtrPooler);
+}
+
+void Item::Flash(ShownFlash& shown, engine::Handle<ObjectPooler> ObjectPoolerManager::*pool) {
   const Vector3 at = transform().position();
-  if (effectSquare) SpawnFrom(&ObjectPoolerManager::effectTouchSquarePooler, at);
-  if (effectTgbl) SpawnFrom(&ObjectPoolerManager::effectTouchTgblPlooer, at);
-  if (effectTgbr) SpawnFrom(&ObjectPoolerManager::effectTouchTgbrPooler, at);
-  if (effectTgtl) SpawnFrom(&ObjectPoolerManager::effectTouchTgtlPlooer, at);
-  if (effectTgtr) SpawnFrom(&ObjectPoolerManager::effectTouchTgtrPooler, at);
+  if (TimedEffect* effect = shown.effect.get();
+      effect && effect->gameObject().activeInHierarchy() && effect->shows() == shown.show) {
+    effect->transform().SetPosition(at);
+    effect->Restart();
+    return;
+  }
+  GameObject* object = TakeFrom(pool, at);
+  if (!object) return;
+  object->SetActive(true);
+  TimedEffect* effect = object->GetComponent<TimedEffect>();
+  shown.effect = effect;
+  shown.show = effect ? effect->shows() : 0;
 }
 
 void Item::Pulse() {

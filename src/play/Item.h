@@ -3,6 +3,7 @@
 // pooled object placed by the controller, which sets value and stt before activating it; a ball
 // or a beam lowers its number, at zero it breaks with a score popup and sets off its blasts, a
 // blast breaks it outright. Updates its own cell in the running controller's board lists.
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,10 @@ class GameObject;
 class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
+
+class ObjectPooler;
+class ObjectPoolerManager;
+class TimedEffect;
 
 class Item : public engine::Component {
  public:
@@ -71,6 +76,15 @@ class Item : public engine::Component {
   /// The picture for a colour index 0..7.
   const engine::Sprite& Picture(int colorIndex) const;
   void ShowDoubleBorder();
+  /// A hit effect of one kind: the brick's own flash of that kind plays again while it still
+  /// shows, else one comes from the pool. A volley hits a brick dozens of times a second, and a
+  /// stack of identical flashes on one brick costs the renderer a full flash each.
+  struct ShownFlash {
+    engine::Handle<TimedEffect> effect;
+    int show = 0;  // the effect's show count when it was taken for this brick
+  };
+  void Flash(ShownFlash& shown, engine::Handle<ObjectPooler> ObjectPoolerManager::*pool);
 
   int shownColor_ = 0;  // the colour index of the picture on show
+  std::array<ShownFlash, 5> flashes_;  // by hit-effect flag, in GetEffect's order
 };

@@ -5,6 +5,14 @@
 #include "engine/render/SpriteRenderer.h"
 
 void TimedEffect::OnEnable() {
+  ++shows_;
+  age_ = 0;
+  Apply();
+  StartCoroutine(HideLater());
+}
+
+void TimedEffect::Restart() {
+  StopAllCoroutines();
   age_ = 0;
   Apply();
   StartCoroutine(HideLater());

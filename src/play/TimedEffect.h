@@ -31,10 +31,16 @@ class TimedEffect : public engine::Component {
 
   /// Starts the animation from its beginning and the timer that hides the effect.
   void OnEnable() override;
+  /// Plays it again from its beginning where it stands, with a fresh timer (a repeat hit).
+  void Restart();
+  /// How many times it has been shown: a user that showed it knows it still shows for them
+  /// while it is active and this count has not moved.
+  int shows() const { return shows_; }
   void Update() override;
   engine::Routine HideLater();
 
  private:
   void Apply();
   float age_ = 0;
+  int shows_ = 0;
 };

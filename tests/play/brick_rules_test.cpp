@@ -96,6 +96,26 @@ TEST_F(BrickTest, AHitLowersTheNumberRecolorsAndStoresItInTheCell) {
   EXPECT_EQ(ActiveIn(manager->effectTouchSquarePooler), 1) << "a square shows the square hit flash";
 }
 
+TEST_F(BrickTest, ARepeatHitReplaysTheBricksOwnFlashInsteadOfStackingAnother) {
+  // A volley hits one brick dozens of times a second; each stacked flash costs a full draw.
+  Item* item = Spawn<Item>(1, 2, 3, 90);
+  Item* other = Spawn<Item>(1, 2, 5, 90);
+  item->TakeDamage();
+  Steps(5);
+  item->TakeDamage();
+  EXPECT_EQ(ActiveIn(manager->effectTouchSquarePooler), 1);
+  Steps(5);  // past the first flash's life, not the replay's
+  EXPECT_EQ(ActiveIn(manager->effectTouchSquarePooler), 1) << "the replay lives its full life from the second hit";
+  other->TakeDamage();
+  EXPECT_EQ(ActiveIn(manager->effectTouchSquarePooler), 2) << "another brick shows a flash of its own";
+  Steps(15);
+  ASSERT_EQ(ActiveIn(manager->effectTouchSquarePooler), 0);
+  // Hidden flashes go back to the pool: the first brick's old one may now show for the other.
+  other->TakeDamage();
+  item->TakeDamage();
+  EXPECT_EQ(ActiveIn(manager->effectTouchSquarePooler), 2) << "a flash taken by another brick stays with it";
+}
+
 TEST_F(BrickTest, DoubleStrengthBecomesAPlainSquareAtItsFirstHit) {
   // The controller gives a code-2 cell of value 5 the number 10.
   Item* item = Spawn<Item>(2, 0, 4, 10);

@@ -133,6 +133,12 @@ TEST_F(LevelBuilderTest, NumbersHoldAboveTheFirstBoardsHeightAndWideRowsAreCappe
   }
   EXPECT_EQ(capped.At(3, 0).value, 10);  // 90 in all already
   EXPECT_EQ(capped.At(16, 0).value, 10);
+  // The lowest rows may be held lower still: 2.5, 4, 5.5... times the balls.
+  recipe.lowRowCap = 2.5;
+  const LevelGrid low = Build(recipe);
+  EXPECT_EQ(low.At(3, 0).value, 2);  // 25 over nine bricks
+  EXPECT_EQ(low.At(4, 0).value, 4);  // 40 over nine
+  EXPECT_EQ(low.At(16, 0).value, 10);
 }
 
 TEST_F(LevelBuilderTest, BlocksStyleGivesEachDrawingOneNumberAndWeakensSpecialBricks) {

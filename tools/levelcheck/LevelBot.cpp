@@ -33,10 +33,11 @@ std::vector<std::string> LevelBot::GameArgs(int level, const std::string& dataDi
 }
 
 std::vector<double> LevelBot::Candidates() const {
-  // Evenly over the useful fan of directions; the flattest shots mostly run along the walls.
+  // Evenly over the useful fan of directions, a little off the middle: a shot straight up is
+  // the one most easily thrown off by a hair.
   std::vector<double> angles;
   const int n = std::max(2, settings_.candidates);
-  for (int k = 0; k < n; ++k) angles.push_back(12.0 + k * (156.0 / (n - 1)));
+  for (int k = 0; k < n; ++k) angles.push_back(12.0 + k * (155.0 / (n - 1)));
   return angles;
 }
 
@@ -98,9 +99,10 @@ LevelBot::Trial LevelBot::Try(int level, const std::string& savedDir, const std:
 
 double LevelBot::Value(const BoardView& before, const Trial& trial) {
   switch (trial.outcome) {
-    case Outcome::Won: return 1e9 + trial.after.score;
-    case Outcome::Lost: return -1e9 + double(before.Strength() - trial.after.Strength());
-    case Outcome::Stuck: return -2e9;
+    // Far above and below any board's score, yet finite so that a few trials can be averaged.
+    case Outcome::Won: return 1e6 + trial.after.score;
+    case Outcome::Lost: return -1e6 + double(before.Strength() - trial.after.Strength());
+    case Outcome::Stuck: return -1e7;
     case Outcome::Aiming: break;
   }
   // Less left to break, most of all near the launch line; a ball picked up pays off every later
@@ -122,15 +124,19 @@ std::vector<LevelBot::Trial> LevelBot::TryAll(int level, const BoardView& before
     trials.push_back(future.get());
     trials.back().value = Value(before, trials.back());
   }
-  std::sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
   return trials;
+}
+
+void LevelBot::BestFirst(std::vector<Trial>& trials) {
+  std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
 }
 
 std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
                                              const std::string& root) const {
   const std::vector<double> coarse = Candidates();
   std::vector<Trial> trials = TryAll(level, before, savedDir, root, coarse);
-  if (trials.front().outcome == Outcome::Won || settings_.refine <= 0) return trials;
+  BestFirst(trials);
+  if (trials.front().outcome == Outcome::Won) return trials;
   // Look closer around the two best directions: a narrow gap or a lone brick wants a fine aim.
   const double spacing = coarse.size() > 1 ? coarse[1] - coarse[0] : 10;
   std::vector<double> fine;
@@ -142,7 +148,19 @@ std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before
       }
   std::vector<Trial> closer = TryAll(level, before, savedDir, root, fine);
   trials.insert(trials.end(), closer.begin(), closer.end());
-  std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
+  BestFirst(trials);
+
+  // A direction that pays only when aimed to the hair is worth little: the game that plays the
+  // level shoots from the exact launch point, the trials from the saved one. The best few are
+  // ranked by their mean over the aim itself and two slightly turned ones.
+  const size_t shortlist = std::min<size_t>(settings_.shortlist, trials.size());
+  std::vector<double> turned;
+  for (size_t t = 0; t < shortlist; ++t)
+    for (double turn : {-settings_.turn, settings_.turn}) turned.push_back(trials[t].angle + turn);
+  const std::vector<Trial> aside = TryAll(level, before, savedDir, root, turned);
+  for (size_t t = 0; t < shortlist; ++t) trials[t].value = (trials[t].value + aside[2 * t].value + aside[2 * t + 1].value) / 3;
+  std::stable_sort(trials.begin(), trials.begin() + shortlist,
+                   [](const Trial& a, const Trial& b) { return a.value > b.value; });
   return trials;
 }
 
@@ -177,7 +195,7 @@ LevelResult LevelBot::Play(int level) {
       if (settings_.verbose) {
         std::optional<BoardView> after = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
         std::cerr << "level " << level << " turn " << result.turns << ": angle " << best->angle << " (trial "
-                  << best->value << ")";
+                  << best->value << ", strength " << best->after.Strength() << ")";
         if (after)
           std::cerr << ", bricks " << after->Bricks() << ", strength " << after->Strength() << ", lowest row "
                     << after->LowestRow() << ", balls " << after->levelBall << "+" << after->otherBall;

@@ -15,6 +15,8 @@ struct BotSettings {
   std::string workDir;    // scratch folders go below it
   int candidates = 21;    // directions tried before each volley, evenly spread
   int refine = 2;         // then this many closer ones on each side of the two best
+  int shortlist = 4;      // the best few are tried again turned by +-turn degrees
+  double turn = 0.5;
   uint64_t seed = 7;      // the game's random seed
   double volleySeconds = 300;  // game time a volley may take before the run counts as stuck
   bool verbose = false;   // one line per turn on standard error
@@ -51,13 +53,14 @@ class LevelBot {
   static bool Launch(class GameProcess& game, const BoardView& board, double angle);
   Outcome Await(class GameProcess& game) const;
   Trial Try(int level, const std::string& savedDir, const std::string& scratchDir, double angle) const;
-  /// Every trial, best first.
+  /// A trial of each angle, in the order given.
   std::vector<Trial> TryAll(int level, const BoardView& before, const std::string& savedDir, const std::string& root,
                             const std::vector<double>& angles) const;
   /// The trials of the evenly spread directions and of the closer ones, best first.
   std::vector<Trial> Choose(int level, const BoardView& before, const std::string& savedDir,
                             const std::string& root) const;
   static double Value(const BoardView& before, const Trial& trial);
+  static void BestFirst(std::vector<Trial>& trials);
   std::vector<double> Candidates() const;
 
   BotSettings settings_;

@@ -122,7 +122,8 @@ std::optional<LevelGrid> LevelBuilder::Build(const LevelRecipe& recipe, uint64_t
       }
       grid.At(below + y, x) = {code, Value(recipe, code, content[y], y, height, x, seed)};
     }
-    CapRow(grid, below + y, recipe.rowCap * recipe.balls);
+    const double perBall = recipe.lowRowCap > 0 ? std::min(recipe.rowCap, recipe.lowRowCap + 1.5 * y) : recipe.rowCap;
+    CapRow(grid, below + y, perBall * recipe.balls);
   }
   return grid;
 }

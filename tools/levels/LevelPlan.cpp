@@ -113,6 +113,7 @@ LevelRecipe LevelPlan::Recipe(int level) const {
     recipe.lowFactor = 1 - 0.3 * progress;
     recipe.topFactor = 1.3 + 0.3 * progress;
     recipe.rowCap = 8;
+    recipe.lowRowCap = 2.5;
   }
   static constexpr ValueStyle kStyles[] = {ValueStyle::Rows, ValueStyle::Rings, ValueStyle::Rows,
                                            ValueStyle::Bands, ValueStyle::Blocks};

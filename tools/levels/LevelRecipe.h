@@ -26,6 +26,9 @@ struct LevelRecipe {
   double topFactor = 1.5;  // the top row's share of it
   double jitter = 0.15;    // numbers vary by up to this share, the same on both sides
   double rowCap = 9;       // no row shows more than this many times the level's balls in all
+  /// The lowest rows reach the launch line first: row y of the level shows at most
+  /// (lowRowCap + 1.5 y) times the balls; 0 leaves them to rowCap.
+  double lowRowCap = 0;
   ValueStyle style = ValueStyle::Rows;
   std::vector<int32_t> pickups;  // what the pickup slots become, in turn; empty: squares
   bool mixPickups = false;       // pick each pickup from the list at random instead of in turn

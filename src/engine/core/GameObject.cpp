@@ -45,6 +45,7 @@ GameObject::~GameObject() {
   while (!components_.empty()) {
     std::unique_ptr<Component> last = std::move(components_.back());
     components_.pop_back();
+    lookups_.clear();
     last.reset();
   }
 }
@@ -156,6 +157,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   c->awoken_ = true;
   c->Awake();
   if (activeInHierarchy() && !destroying_) c->CallOnEnable();
@@ -234,6 +236,7 @@ void GameObject::RunDestroyCallbacks() {
     if (c->awoken_) c->OnDestroy();
   }
   destroyed_ = true;
+  scene_->holdsDestroyed_ = true;
   // By index: an OnDestroy may still add a child, which then goes with its parent.
   for (size_t i = 0; i < transform_.children().size(); ++i) {
     GameObject& child = transform_.children()[i]->gameObject();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -68,9 +70,17 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponent() const {
+    // The answer is kept per type until the components change: renderers, canvases and the game
+    // ask the same objects for the same components every frame, and a dynamic_cast that misses
+    // compares type names.
+    const std::type_info* type = &typeid(T);
+    for (const auto& [asked, answer] : lookups_)
+      if (asked == type) return static_cast<T*>(answer);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.emplace_back(type, static_cast<void*>(found));
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -113,6 +123,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  // GetComponent's answers (the T*, or null) by requested type; cleared when components_ changes.
+  mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ Scene::Scene(std::string name, int buildIndex, std::shared_ptr<PhysicsWorld> wor
 Scene::~Scene() {
   // Objects go first: their bodies and colliders still need the physics world.
   for (auto& object : objects_) object->destroyed_ = true;
+  holdsDestroyed_ = true;
   FreeDestroyed();
   physics_.reset();
 }
@@ -28,6 +29,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
+  if (object->destroyed_) holdsDestroyed_ = true;
   objects_.push_back(std::move(object));
 }
 
@@ -50,6 +52,9 @@ void Scene::RunDestroyCallbacks() {
 }
 
 void Scene::FreeDestroyed() {
+  // Runs at the end of every frame; most frames destroy nothing.
+  if (!holdsDestroyed_) return;
+  holdsDestroyed_ = false;
   // Unlink first, so that no destructor walks into a freed parent or child.
   for (auto& object : objects_) {
     if (!object->destroyed_) continue;

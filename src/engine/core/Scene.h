@@ -37,6 +37,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
+  bool holdsDestroyed_ = false;  // some object's destroy callbacks ran: FreeDestroyed has work
   std::shared_ptr<PhysicsWorld> physics_;
 };
 

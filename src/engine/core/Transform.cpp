@@ -49,10 +49,29 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
+void Transform::UpdateWorld() const {
+  const uint64_t now = version();
+  if (now == worldVersion_) return;
+  if (!parent_) {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+  } else {
+    parent_->UpdateWorld();
+    const Vector3 origin = parent_->worldPosition_;
+    const Vector3 s = parent_->worldScale_;
+    const float r = parent_->worldRotation_;
+    const Vector2 xy = Vector2{origin.x, origin.y} + Rotate({localPosition_.x * s.x, localPosition_.y * s.y}, r);
+    worldPosition_ = {xy.x, xy.y, origin.z + localPosition_.z};
+    worldRotation_ = r + localRotation_;
+    worldScale_ = {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+  }
+  worldVersion_ = now;
+}
+
 Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  Vector2 xy = parent_->TransformPoint(localPosition_);
-  return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+  UpdateWorld();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -64,16 +83,18 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition({xy.x, xy.y, world.z - parent_->position().z});
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+  UpdateWorld();
+  return worldRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vector3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vector3 p = parent_->lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+  UpdateWorld();
+  return worldScale_;
 }
 
 Vector2 Transform::TransformPoint(Vector2 local) const {

@@ -58,6 +58,8 @@ class Transform {
   void Touch();
   /// Moves this transform into parent's children (or makes it a root) without keeping world values.
   void Link(Transform* parent);
+  /// Recomputes the world values from the parent's when the chain moved since the last time.
+  void UpdateWorld() const;
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -65,6 +67,12 @@ class Transform {
   float localRotation_ = 0;
   Vector3 localScale_{1, 1, 1};
   uint64_t version_ = 1;
+  // World values as of version() == worldVersion_: every sprite asks for its world position each
+  // frame, and working it out afresh costs a walk of the chain with a rotation per level.
+  mutable uint64_t worldVersion_ = 0;
+  mutable Vector3 worldPosition_{};
+  mutable float worldRotation_ = 0;
+  mutable Vector3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

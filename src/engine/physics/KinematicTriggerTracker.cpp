@@ -12,6 +12,15 @@
 namespace engine {
 namespace {
 
+// A shape on a layer that meets no layer at all (a guide surface) can have no trigger overlap.
+bool MeetsSomeLayer(b2Fixture* fixture) {
+  const Collider2D* collider = Collider2D::FromFixture(fixture);
+  if (!collider) return false;
+  for (int layer = 0; layer < Physics2D::kLayerCount; ++layer)
+    if (Physics2D::LayersCollide(collider->filterLayer(), layer)) return true;
+  return false;
+}
+
 bool IdLess(ObjectRegistry::Id x, ObjectRegistry::Id y) {
   return x.index != y.index ? x.index < y.index : x.generation < y.generation;
 }
@@ -56,11 +65,24 @@ void KinematicTriggerTracker::Update(b2World& world, ContactRecorder& recorder) 
     if (IdLess(pair.b, pair.a)) pair = {pair.b, pair.a, pair.hb, pair.ha};
     current_.push_back(pair);
   };
+  sensors_.clear();
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+      if (fixture->IsSensor()) sensors_.push_back(fixture);
+  }
   for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (!MeetsSomeLayer(fixture)) continue;
       OverlapQuery query(fixture, found);
-      world.QueryAABB(&query, fixture->GetAABB(0));
+      if (fixture->IsSensor()) {
+        world.QueryAABB(&query, fixture->GetAABB(0));
+        continue;
+      }
+      // A solid shape pairs with sensors only; the query's own checks decide as for a search.
+      for (b2Fixture* sensor : sensors_)
+        if (b2TestOverlap(fixture->GetAABB(0), sensor->GetAABB(0))) query.ReportFixture(sensor);
     }
   }
   if (current_.empty() && previous_.empty()) return;

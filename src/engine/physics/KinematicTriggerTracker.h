@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -28,6 +29,9 @@ class KinematicTriggerTracker {
   void Emit(const Pair& pair, bool enter, ContactRecorder& recorder) const;
 
   std::vector<Pair> previous_, current_;
+  // The sensors of static and kinematic bodies: the only partners a solid kinematic shape can
+  // have, few enough to test directly instead of searching the whole world for each brick.
+  std::vector<b2Fixture*> sensors_;
 };
 
 }  // namespace engine

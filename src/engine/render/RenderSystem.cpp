@@ -266,11 +266,16 @@ void RenderSystem::DrawWorld(RenderPass& pass) {
   };
   std::vector<Entry> visible;
   visible.reserve(renderers_.size());
-  std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
-  for (const Handle<Renderer>& h : renderers_) {
-    Renderer* r = h.get();
+  // One pass drops the handles of destroyed renderers and picks the visible ones.
+  size_t kept = 0;
+  for (size_t i = 0; i < renderers_.size(); ++i) {
+    Renderer* r = renderers_[i].get();
+    if (!r) continue;
+    if (kept != i) renderers_[kept] = renderers_[i];
+    ++kept;
     if (r->isActiveAndEnabled()) visible.push_back({r, SortingLayerRank(r->sortingLayerName)});
   }
+  renderers_.erase(renderers_.begin() + static_cast<std::ptrdiff_t>(kept), renderers_.end());
   std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
