@@ -186,18 +186,28 @@ void RunFullBoard(benchmark::State& state, std::unique_ptr<engine::RenderBackend
 // engine around it and the game. Both come from the same steps, so a busy machine moves them
 // together.
 void BM_LevelStep300Balls(benchmark::State& state) {
-  double box2dMs = 0, totalMs = 0;
+  double box2dMs = 0, totalMs = 0, collideMs = 0, solveMs = 0, toiMs = 0, pieces = 0;
   long steps = 0;
   RunFullBoard(state, nullptr, [&] {
     const auto start = std::chrono::steady_clock::now();
     GameApp::Frame(kStep);
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    box2dMs += engine::SceneManager::GetActiveScene().physics().native().GetProfile().step;
+    const engine::PhysicsStepProfile& profile = engine::SceneManager::GetActiveScene().physics().lastStep();
+    box2dMs += profile.stepMs;
+    collideMs += profile.collideMs;
+    solveMs += profile.solveMs;
+    toiMs += profile.continuousMs;
+    pieces += profile.pieces;
     ++steps;
   });
   if (steps == 0) return;
   state.counters["box2d_us"] = 1000 * box2dMs / steps;
   state.counters["rest_us"] = 1000 * (totalMs - box2dMs) / steps;
+  // Box2D's own split: narrow phase, the solver with its islands, the continuous (TOI) pass.
+  state.counters["collide_us"] = 1000 * collideMs / steps;
+  state.counters["solve_us"] = 1000 * solveMs / steps;
+  state.counters["toi_us"] = 1000 * toiMs / steps;
+  state.counters["sub_steps"] = pieces / steps;
 }
 BENCHMARK(BM_LevelStep300Balls)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
@@ -206,7 +216,7 @@ BENCHMARK(BM_LevelStep300Balls)->Unit(benchmark::kMicrosecond)->MinTime(2);
 // the layer matrix has them), which is then stepped as the engine steps its own.
 class RawCopy {
  public:
-  explicit RawCopy(b2World& live) : world_(b2Vec2(0, 0)) {
+  RawCopy(b2World& live, int pieces) : world_(b2Vec2(0, 0)), pieces_(pieces) {
     for (b2Body* body = live.GetBodyList(); body; body = body->GetNext()) {
       b2BodyDef def;
       def.type = body->GetType();
@@ -236,11 +246,15 @@ class RawCopy {
       }
     }
   }
-  void Step() { world_.Step(kStep, 8, 3); }
+  /// One step cut into as many pieces as the engine cuts its own.
+  void Step() {
+    for (int piece = 0; piece < pieces_; ++piece) world_.Step(kStep / pieces_, 8, 3);
+  }
   int contacts() const { return world_.GetContactCount(); }
 
  private:
   b2World world_;
+  int pieces_;
 };
 
 void BM_RawBox2DSameWorld300Balls(benchmark::State& state) {
@@ -249,9 +263,9 @@ void BM_RawBox2DSameWorld300Balls(benchmark::State& state) {
   RunFullBoard(state, nullptr, [&] {
     if (!raw) {
       state.PauseTiming();
-      b2World& live = engine::SceneManager::GetActiveScene().physics().native();
-      liveContacts = live.GetContactCount();
-      raw = std::make_unique<RawCopy>(live);
+      engine::PhysicsWorld& physics = engine::SceneManager::GetActiveScene().physics();
+      liveContacts = physics.native().GetContactCount();
+      raw = std::make_unique<RawCopy>(physics.native(), physics.lastStep().pieces);
       state.ResumeTiming();
     }
     raw->Step();

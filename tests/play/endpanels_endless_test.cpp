@@ -61,6 +61,23 @@ TEST_F(EndlessResult, ThePanelShowsTheScoreAndTheBestAndTheRetryStartsANewGame) 
   EXPECT_EQ(Endless()["levelBall"], 1);
 }
 
+TEST_F(EndlessResult, ABestSetByTheLosingVolleyIsStoredWhenTheResultShows) {
+  // The losing volley scores after the last save of the board; the game over must keep it.
+  Start();
+  Shoot({0.2f, 0});
+  ASSERT_TRUE(UntilTurnOver());
+  const int best = GameEndless::instane->endlessMaxScore + 40;
+  GameEndless::instane->endlessMaxScore = best;
+  ASSERT_LT(GameData::instance->playerData->EndlessMaxScore, best);
+
+  driver.Call("GameEndless", "SkipAds", nullptr);
+  ASSERT_TRUE(driver.Until("result", 0).ok);
+  EXPECT_EQ(Result()["labels"]["TxtResultBest"], std::to_string(best));
+  EXPECT_EQ(GameData::instance->playerData->EndlessMaxScore, best);
+  Restart();
+  EXPECT_EQ(Endless()["endlessMaxScore"], best) << "the save file holds it";
+}
+
 TEST_F(EndlessResult, ThePaidContinueClearsTheEndlessBoardsLowestRowsAndSendsNoLevelEvent) {
   Start();
   // A few volleys for a few rows, then the offer as the loss trigger opens it.

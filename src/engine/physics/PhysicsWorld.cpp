@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Box2D's continuous pass looks for the earliest impact over every contact of the world, again
+// after each impact, and a fast body's broad-phase box grows with four times its travel: with
+// hundreds of fast bullets one long step costs far more than several short ones. A step is cut
+// so that no dynamic body travels further than this in one piece.
+constexpr float kMaxTravelPerSubStep = 0.5f;
+constexpr int kMaxSubSteps = 8;
 
 template <class T>
 void EraseAll(std::vector<T*>& list, T* item) {
@@ -111,9 +118,28 @@ void PhysicsWorld::RefilterAll() {
     for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
 }
 
+int PhysicsWorld::SubSteps(float dt) const {
+  float fastest = 0;
+  for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
+    if (body->GetType() == b2_dynamicBody && body->IsAwake())
+      fastest = std::max(fastest, body->GetLinearVelocity().LengthSquared());
+  const float travel = std::sqrt(fastest) * dt;
+  return std::clamp(static_cast<int>(std::ceil(travel / kMaxTravelPerSubStep)), 1, kMaxSubSteps);
+}
+
 void PhysicsWorld::Step(float dt) {
   SyncTransforms();
-  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  const int pieces = SubSteps(dt);
+  lastStep_ = {};
+  lastStep_.pieces = pieces;
+  for (int piece = 0; piece < pieces; ++piece) {
+    world_->Step(dt / pieces, kVelocityIterations, kPositionIterations);
+    const b2Profile& profile = world_->GetProfile();
+    lastStep_.stepMs += profile.step;
+    lastStep_.collideMs += profile.collide;
+    lastStep_.solveMs += profile.solve;
+    lastStep_.continuousMs += profile.solveTOI;
+  }
   kinematic_->Update(*world_, *recorder_);
   for (Rigidbody2D* body : bodies_) body->WriteToTransform();
 }

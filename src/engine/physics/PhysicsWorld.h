@@ -19,6 +19,15 @@ class ContactRecorder;
 class LayerContactFilter;
 class KinematicTriggerTracker;
 
+/// Where the time of the last step went inside Box2D, summed over its pieces.
+struct PhysicsStepProfile {
+  int pieces = 0;           // the step was cut into this many sub-steps
+  float stepMs = 0;         // all of Box2D's work
+  float collideMs = 0;      // narrow phase
+  float solveMs = 0;        // islands, solver and broad phase
+  float continuousMs = 0;   // the time-of-impact pass
+};
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -36,6 +45,8 @@ class PhysicsWorld {
   /// by game code. Step and every query call it first.
   void SyncTransforms();
 
+  const PhysicsStepProfile& lastStep() const { return lastStep_; }
+
   /// The Box2D world, for the physics backend files only.
   b2World& native() { return *world_; }
 
@@ -49,6 +60,8 @@ class PhysicsWorld {
   /// The collider lost its body; it finds a new one at the next sync.
   void QueueAttach(Collider2D* collider) { pendingAttach_.push_back(collider); }
   void RefilterAll();
+  /// How many equal pieces the step of dt is cut into, from the fastest dynamic body's travel.
+  int SubSteps(float dt) const;
   void Deliver(const ContactEvent& event);
 
   std::unique_ptr<b2World> world_;
@@ -60,6 +73,7 @@ class PhysicsWorld {
   std::vector<Collider2D*> pendingAttach_;
   std::vector<ContactEvent> delivering_;  // kept between steps to avoid reallocating
   uint64_t matrixVersion_ = 0;
+  PhysicsStepProfile lastStep_;
 };
 
 }  // namespace engine
