@@ -27,13 +27,8 @@ const engine::GameObject* OpenPanel(const GameEndless& c) {
 }
 
 json Labels(const GameEndless& c) {
-  json labels = json::object();
-  J::AddLabel(labels, c.txtStage);
-  J::AddLabel(labels, c.txtScore);
+  json labels = J::Labels(c);
   J::AddLabel(labels, c.bestScore);
-  J::AddLabel(labels, c.txtSllBallStart);
-  J::AddLabel(labels, c.txtSllBallEnd);
-  J::AddLabel(labels, c.txtDuplicate);
   return labels;
 }
 
@@ -43,40 +38,17 @@ json EndlessState() {
   const engine::GameObject* panel = OpenPanel(*c);
   const int recordBest =
       GameData::instance && GameData::instance->playerData ? GameData::instance->playerData->EndlessMaxScore : 0;
-  return {{"curFloor", GameEndless::curFloor},
-          {"lastFloor", GameEndless::lastFloor},
-          {"floors", GameEndless::MapDataList.size()},
-          {"endlessMaxScore", c->endlessMaxScore},
-          {"recordBest", recordBest},
-          {"keys", GameEndless::keysDim},
-          {"values", GameEndless::valuesDim},
-          {"loaded", c->loaded},
-          {"slMoveNext", c->slMoveNext},
-          {"levelBall", GameEndless::levelBall},
-          {"skillBall", GameEndless::skillBall},
-          {"otherBall", GameEndless::otherBall},
-          {"adRewardBall", GameEndless::adRewardBall},
-          {"vipAddBall", GameEndless::vipAddBall},
-          {"score", c->score},
-          {"lastScore", c->lastScore},
-          {"baseScore", c->baseScore},
-          {"maxScore", c->maxScore},
-          {"endTurn", c->endTurn},
-          {"shotBall", c->shotBall},
-          {"turnEnded", c->ballEnd},
-          {"stepping", c->Stepping()},
-          {"posBallFirst", J::Point(c->posBallFirst)},
-          {"lastPosBall", J::Point(c->lastPosBall)},
-          {"direction", J::Point(c->direction)},
-          {"totalBallNow", c->totalBallNow},
-          {"ballShooted", c->ballShooted},
-          {"board",
-           J::Point(c->ObjectPooling ? engine::Vector2(c->ObjectPooling->transform().position()) : engine::Vector2{})},
-          {"ball", J::Balls()},
-          {"objects", J::BoardObjects()},
-          {"labels", Labels(*c)},
-          {"guide", J::Guide(*c)},
-          {"panel", panel ? json(panel->name()) : json()}};
+  json state = J::Turn(*c);
+  state.update(json{{"curFloor", GameEndless::curFloor},
+                    {"lastFloor", GameEndless::lastFloor},
+                    {"floors", GameEndless::MapDataList.size()},
+                    {"endlessMaxScore", c->endlessMaxScore},
+                    {"recordBest", recordBest},
+                    {"lastScore", c->lastScore},
+                    {"lastPosBall", J::Point(c->lastPosBall)},
+                    {"labels", Labels(*c)},
+                    {"panel", panel ? json(panel->name()) : json()}});
+  return state;
 }
 
 bool Aiming(const GameEndless& c) {

@@ -31,12 +31,7 @@ const engine::GameObject* OpenPanel(const GameControll& c) {
 }
 
 json Labels(const GameControll& c) {
-  json labels = json::object();
-  J::AddLabel(labels, c.txtStage);
-  J::AddLabel(labels, c.txtScore);
-  J::AddLabel(labels, c.txtSllBallStart);
-  J::AddLabel(labels, c.txtSllBallEnd);
-  J::AddLabel(labels, c.txtDuplicate);
+  json labels = J::Labels(c);
   J::AddLabel(labels, c.txtFirstFire);
   EndPanelsDriverHooks::AddPanelLabels(labels, OpenPanel(c));
   return labels;
@@ -46,38 +41,15 @@ json LevelState() {
   const GameControll* c = Controller();
   if (!c) return nullptr;
   const engine::GameObject* panel = OpenPanel(*c);
-  return {{"levelPlaying", GameControll::levelPlaying},
-          {"keys", GameControll::keysDim},
-          {"values", GameControll::valuesDim},
-          {"loaded", c->loaded},
-          {"slMoveNext", c->slMoveNext},
-          {"totalBricks", c->totalBricks},
-          {"levelBall", GameControll::levelBall},
-          {"skillBall", GameControll::skillBall},
-          {"otherBall", GameControll::otherBall},
-          {"adRewardBall", GameControll::adRewardBall},
-          {"vipAddBall", GameControll::vipAddBall},
-          {"score", c->score},
-          {"baseScore", c->baseScore},
-          {"maxScore", c->maxScore},
-          {"star", c->star},
-          {"starFill", c->imgRunStar ? json(c->imgRunStar->fillAmount) : json()},
-          {"endTurn", c->endTurn},
-          {"shotBall", c->shotBall},
-          {"turnEnded", c->ballEnd},
-          {"stepping", c->Stepping()},
-          {"posBallFirst", J::Point(c->posBallFirst)},
-          {"direction", J::Point(c->direction)},
-          {"totalBallNow", c->totalBallNow},
-          {"ballShooted", c->ballShooted},
-          {"board", J::Point(c->ObjectPooling ? engine::Vector2(c->ObjectPooling->transform().position())
-                                              : engine::Vector2{})},
-          {"ball", J::Balls()},
-          {"objects", J::BoardObjects()},
-          {"labels", Labels(*c)},
-          {"guide", J::Guide(*c)},
-          {"panel", panel ? json(panel->name()) : json()},
-          {"panel_win", panel ? json(EndPanelsDriverHooks::ShowsWin(panel)) : json()}};
+  json state = J::Turn(*c);
+  state.update(json{{"levelPlaying", GameControll::levelPlaying},
+                    {"totalBricks", c->totalBricks},
+                    {"star", c->star},
+                    {"starFill", c->imgRunStar ? json(c->imgRunStar->fillAmount) : json()},
+                    {"labels", Labels(*c)},
+                    {"panel", panel ? json(panel->name()) : json()},
+                    {"panel_win", panel ? json(EndPanelsDriverHooks::ShowsWin(panel)) : json()}});
+  return state;
 }
 
 json PlayerState() {

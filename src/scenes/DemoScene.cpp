@@ -13,7 +13,6 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -22,6 +21,7 @@
 #include "scenes/DemoLauncher.h"
 #include "scenes/DemoLayout.h"
 #include "scenes/DemoObstacle.h"
+#include "scenes/PlayField.h"
 
 using namespace engine;
 using L = DemoLayout;
@@ -47,15 +47,6 @@ GameObject* Place(const std::string& name, Transform* parent, Vector2 at, float 
   return o;
 }
 
-SpriteRenderer* AddSprite(GameObject* o, const Sprite& sprite, Vector2 size, Color color, int order) {
-  auto* r = o->AddComponent<SpriteRenderer>();
-  r->sprite = sprite;
-  r->size = size;
-  r->color = color;
-  r->sortingOrder = order;
-  return r;
-}
-
 TextMesh* AddText(GameObject* o, const std::string& text, float size, Color color, int order) {
   auto* t = o->AddComponent<TextMesh>();
   t->text = text;
@@ -68,12 +59,6 @@ TextMesh* AddText(GameObject* o, const std::string& text, float size, Color colo
   return t;
 }
 
-void BuildCamera() {
-  GameObject* cam = GameObject::Create("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->AddComponent<Camera>();
-}
-
 // Faint star dust for depth; its own fixed seed, so the sky never depends on the game's seed.
 void BuildSky() {
   GameObject* sky = GameObject::Create("Sky");
@@ -82,7 +67,7 @@ void BuildSky() {
   for (int i = 0; i < 70; ++i) {
     GameObject* star = Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
-    AddSprite(star, DemoArt::Dot(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
+    PlayField::AddSprite(star, DemoArt::Dot(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
   }
 }
 
@@ -97,7 +82,7 @@ void BuildWall(Transform* parent, const std::string& name, Vector2 center, Vecto
   auto* obstacle = wall->AddComponent<DemoObstacle>();
   obstacle->kind = DemoObstacle::Kind::Wall;
   obstacle->baseColor = kWallColor;
-  obstacle->art = AddSprite(line, {}, lineSize, kWallColor, kOrderShapes);
+  obstacle->art = PlayField::AddSprite(line, {}, lineSize, kWallColor, kOrderShapes);
 }
 
 void BuildWalls(const Material& material) {
@@ -121,7 +106,7 @@ void BuildWalls(const Material& material) {
   floor->SetLayer(L::kSurfaceLayer);
   floor->AddComponent<BoxCollider2D>()->SetSize({2 * (w + t), t});
   GameObject* line2 = Place("Line", &floor->transform(), {0, t / 2 - 0.01f});
-  AddSprite(line2, {}, {2 * w, 0.02f}, Color::Hex(0x3D8BFF, 0.45f), kOrderFloor);
+  PlayField::AddSprite(line2, {}, {2 * w, 0.02f}, Color::Hex(0x3D8BFF, 0.45f), kOrderFloor);
 }
 
 struct ObstacleLayout {
@@ -162,7 +147,7 @@ void BuildShape(Transform* parent, const ObstacleLayout& layout, const Material&
   GameObject* art = Place("Art", &shape->transform(), {});
   const Sprite sprite = layout.triangle ? DemoArt::Triangle(layout.color) : DemoArt::Box(layout.color);
   auto* obstacle = shape->AddComponent<DemoObstacle>();
-  obstacle->art = AddSprite(art, sprite, {layout.size, layout.size}, Color::white(), kOrderShapes);
+  obstacle->art = PlayField::AddSprite(art, sprite, {layout.size, layout.size}, Color::white(), kOrderShapes);
   // The count sits upright in the middle of the solid part.
   const Vector2 labelAt = layout.triangle ? Vector2{-h / 3, -h / 3} : Vector2{};
   GameObject* label = Place("Label", &shape->transform(), labelAt);
@@ -194,7 +179,7 @@ DemoLauncher* BuildLauncher() {
   launcher->guideAfterBounce = AddGuide(&o->transform(), "GuideAfterBounce", 0.5f);
   GameObject* marker = GameObject::Create("BounceMarker", &o->transform());
   const float d = 2 * L::kBallRadius * DemoArt::kBallDrawScale;
-  AddSprite(marker, DemoArt::Ball(), {d, d}, Color::Hex(0xFFFFFF, 0.55f), kOrderGuide);
+  PlayField::AddSprite(marker, DemoArt::Ball(), {d, d}, Color::Hex(0xFFFFFF, 0.55f), kOrderGuide);
   launcher->bounceMarker = marker;
   GameObject* count = Place("Count", &o->transform(), {0, L::kLaunchY - 0.42f});
   launcher->countLabel = AddText(count, "", 0.34f, Color::Hex(0xDDE8FF), kOrderLabels);
@@ -215,7 +200,7 @@ void BuildBalls(DemoLauncher* launcher, const Material& material) {
     circle->SetRadius(L::kBallRadius);
     circle->SetSharedMaterial(material);
     body->Sleep();
-    AddSprite(o, DemoArt::Ball(), {d, d}, Color::white(), kOrderBalls);
+    PlayField::AddSprite(o, DemoArt::Ball(), {d, d}, Color::white(), kOrderBalls);
     auto* ball = o->AddComponent<DemoBall>();
     ball->launcher = launcher;
     launcher->balls.push_back(ball);
@@ -257,7 +242,7 @@ void DemoScene::Build(Scene&) {
   Physics2D::IgnoreLayerCollision(L::kBallLayer, L::kBallLayer);
   const Material bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
 
-  BuildCamera();
+  PlayField::BuildCamera();
   BuildSky();
   BuildWalls(bouncy);
   BuildShapes(bouncy);

@@ -6,61 +6,35 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSystem.h"
+#include "scenes/SceneArt.h"
 
 using engine::Color;
 using engine::Image;
 using engine::ProceduralTextures;
 using engine::Sprite;
 using engine::Vector2;
+using A = SceneArt;
 
 namespace {
-
-template <class Make>
-Sprite Cached(const std::string& name, Make make) {
-  auto* render = engine::RenderSystem::Active();
-  if (!render) return {};
-  engine::Texture* texture = render->FindTexture(name);
-  if (!texture) texture = render->CreateTexture(name, make());
-  return Sprite::Whole(texture, EndPanelArt::kPixelsPerUnit);
-}
-
-// Fills a shape given by its signed distance (pixels, negative inside), antialiased.
-template <class Distance>
-void Fill(Image& image, Color color, Distance distance) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const float c = ProceduralTextures::Coverage(distance(Vector2{x + 0.5f, y + 0.5f}));
-      if (c > 0) image.BlendPixel(x, y, {color.r, color.g, color.b, color.a * c});
-    }
-}
-
-float Disc(Vector2 p, Vector2 centre, float radius) { return (p - centre).magnitude() - radius; }
-
-float Segment(Vector2 p, Vector2 a, Vector2 b) {
-  const Vector2 ab = b - a;
-  const float t = std::clamp(Vector2::Dot(p - a, ab) / ab.sqrMagnitude(), 0.f, 1.f);
-  return (p - (a + ab * t)).magnitude();
-}
 
 Image CoinImage() {
   constexpr int size = 128;
   const Vector2 c{size / 2.f, size / 2.f};
   Image image(size, size);
-  Fill(image, Color::Hex(0xB8860B), [&](Vector2 p) { return Disc(p, c, 60); });
-  Fill(image, Color::Hex(0xFFC61A), [&](Vector2 p) { return Disc(p, c, 50); });
-  Fill(image, Color::Hex(0xE0A800), [&](Vector2 p) { return std::fabs(Disc(p, c, 38)) - 3; });
+  A::Fill(image, Color::Hex(0xB8860B), [&](Vector2 p) { return A::DiscDistance(p, c, 60); });
+  A::Fill(image, Color::Hex(0xFFC61A), [&](Vector2 p) { return A::DiscDistance(p, c, 50); });
+  A::Fill(image, Color::Hex(0xE0A800), [&](Vector2 p) { return std::fabs(A::DiscDistance(p, c, 38)) - 3; });
   // A raised bar across the face, and the shine on the upper left.
-  Fill(image, Color::Hex(0xFFF2A8, 0.9f), [&](Vector2 p) { return Segment(p, {64, 44}, {64, 84}) - 7; });
-  Fill(image, Color::Hex(0xFFFFFF, 0.45f), [&](Vector2 p) { return Disc(p, {44, 40}, 10); });
+  A::Fill(image, Color::Hex(0xFFF2A8, 0.9f), [&](Vector2 p) { return A::SegmentDistance(p, {64, 44}, {64, 84}) - 7; });
+  A::Fill(image, Color::Hex(0xFFFFFF, 0.45f), [&](Vector2 p) { return A::DiscDistance(p, {44, 40}, 10); });
   return image;
 }
 
 Image CrossImage() {
   constexpr int size = 96;
   Image image(size, size);
-  Fill(image, Color::white(), [](Vector2 p) {
-    return std::min(Segment(p, {26, 26}, {70, 70}), Segment(p, {70, 26}, {26, 70})) - 8;
+  A::Fill(image, Color::white(), [](Vector2 p) {
+    return std::min(A::SegmentDistance(p, {26, 26}, {70, 70}), A::SegmentDistance(p, {70, 26}, {26, 70})) - 8;
   });
   return image;
 }
@@ -105,20 +79,20 @@ Image HeartImage() {
         }
       if (hits > 0) image.SetPixel(px, py, Color::Hex(0xFF4D5E, static_cast<float>(hits) / (samples * samples)));
     }
-  Fill(image, Color::Hex(0xFFFFFF, 0.4f), [](Vector2 p) { return Disc(p, {40, 40}, 9); });
+  A::Fill(image, Color::Hex(0xFFFFFF, 0.4f), [](Vector2 p) { return A::DiscDistance(p, {40, 40}, 9); });
   return image;
 }
 
 }  // namespace
 
-Sprite EndPanelArt::Coin() { return Cached("EndPanels/coin", [] { return CoinImage(); }); }
+Sprite EndPanelArt::Coin() { return A::Cached(kPixelsPerUnit, "EndPanels/coin", [] { return CoinImage(); }); }
 
-Sprite EndPanelArt::CloseCross() { return Cached("EndPanels/cross", [] { return CrossImage(); }); }
+Sprite EndPanelArt::CloseCross() { return A::Cached(kPixelsPerUnit, "EndPanels/cross", [] { return CrossImage(); }); }
 
-Sprite EndPanelArt::Rays() { return Cached("EndPanels/rays", [] { return RaysImage(); }); }
+Sprite EndPanelArt::Rays() { return A::Cached(kPixelsPerUnit, "EndPanels/rays", [] { return RaysImage(); }); }
 
 Sprite EndPanelArt::Ring() {
-  return Cached("EndPanels/ring", [] { return ProceduralTextures::Ring(512, 52, Color::white()); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/ring", [] { return ProceduralTextures::Ring(512, 52, Color::white()); });
 }
 
-Sprite EndPanelArt::Heart() { return Cached("EndPanels/heart", [] { return HeartImage(); }); }
+Sprite EndPanelArt::Heart() { return A::Cached(kPixelsPerUnit, "EndPanels/heart", [] { return HeartImage(); }); }

@@ -16,69 +16,27 @@
 #include "play/EffectStar.h"
 #include "scenes/EndPanelArt.h"
 #include "scenes/LevelArt.h"
+#include "scenes/PanelParts.h"
 #include "scenes/PlayField.h"
 #include "screens/UIRate.h"
 #include "screens/WinGlow.h"
 
 using namespace engine;
 using F = PlayField;
+using P = PanelParts;
 
 namespace {
 
-constexpr Color kDim = Color::Hex(0x0A0E24, 0.78f);
-constexpr Color kPanel = Color::Hex(0x222B5E);
-constexpr Color kPanelEdge = Color::Hex(0x3D4A96);
-constexpr Color kPill = Color::Hex(0x141A3E, 0.92f);
 constexpr Color kGold = Color::Hex(0xFFC61A);
-constexpr Color kTitle = Color::Hex(0xFFE97A);
 constexpr Color kCaption = Color::Hex(0xAFC3F0);
 constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
-constexpr Color kOrange = Color::Hex(0xFF9A2E);
-constexpr Color kRed = Color::Hex(0xFF4D5E);
 constexpr Vector2 kBigButton{620, 150};
 
 std::string Tr(const std::string& text) { return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text; }
 
-template <class C, class Call>
-void OnClick(Button* button, C* component, Call call) {
-  button->onClick.AddListener([c = Handle<C>(component), call] {
-    if (c) call(*c);
-  });
-}
-
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, anchor, at, size);
-}
-
-UiText* Label(const std::string& name, Transform* parent, Vector2 at, Vector2 size, float fontSize, Color color,
-              const std::string& text = "") {
-  return F::AddUiText(Rect(name, parent, {0.5f, 0.5f}, at, size)->gameObject(), text, fontSize, color);
-}
-
-UiImage* Picture(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const Sprite& sprite,
-                 Color color = Color::white()) {
-  UiImage* image = F::AddUiImage(Rect(name, parent, {0.5f, 0.5f}, at, size)->gameObject(), sprite, color);
-  image->preserveAspect = true;
-  return image;
-}
-
-// A full-screen dimmed root that catches every touch, built closed: the panel acts when shown.
-GameObject* Root(const std::string& name, Transform* parent) {
-  RectTransform* root = Rect(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  root->Stretch();
-  root->gameObject().SetActive(false);
-  F::AddUiImage(root->gameObject(), {}, kDim, true);
-  return &root->gameObject();
-}
-
-// The rounded dialog with a brighter edge.
-Transform* Box(Transform* root, Vector2 at, Vector2 size) {
-  RectTransform* edge = Rect("Box", root, {0.5f, 0.5f}, at, size);
-  F::AddUiImage(edge->gameObject(), {}, kPanelEdge, true)->cornerRadius = 56;
-  RectTransform* face = Rect("Face", &edge->transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 12, size.y - 12});
-  F::AddUiImage(face->gameObject(), {}, kPanel)->cornerRadius = 50;
-  return &edge->transform();
 }
 
 Button* BigButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color color) {
@@ -89,15 +47,7 @@ Button* BigButton(const std::string& name, Transform* parent, Vector2 at, Vector
 
 UiText* ButtonLabel(const std::string& name, Button* button, Vector2 at, Vector2 size, float fontSize,
                     const std::string& text = "") {
-  return Label(name, &button->transform(), at, size, fontSize, Color::white(), text);
-}
-
-// The round close button at the box's top right corner.
-Button* CloseButton(Transform* box) {
-  RectTransform* rect = Rect("ButtonClose", box, {1, 1}, {-24, -24}, {124, 124});
-  F::AddUiImage(rect->gameObject(), LevelArt::Disc(), kRed, true)->preserveAspect = true;
-  Picture("Cross", &rect->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
-  return rect->gameObject().AddComponent<Button>();
+  return P::Label(name, &button->transform(), at, size, fontSize, Color::white(), text);
 }
 
 struct Counters {
@@ -109,9 +59,9 @@ struct Counters {
 Counters BuildCounters(Transform* root) {
   auto pill = [root](const std::string& name, float x, const Sprite& icon) {
     RectTransform* rect = Rect(name, root, {0.5f, 1}, {x, -260}, {360, 116});
-    F::AddUiImage(rect->gameObject(), {}, kPill)->cornerRadius = 58;
-    Picture("Icon", &rect->transform(), {-118, 2}, {92, 92}, icon);
-    return Label("Txt" + name, &rect->transform(), {40, 2}, {220, 90}, 60, Color::white(), "0");
+    F::AddUiImage(rect->gameObject(), {}, P::kPill)->cornerRadius = 58;
+    P::Picture("Icon", &rect->transform(), {-118, 2}, {92, 92}, icon);
+    return P::Label("Txt" + name, &rect->transform(), {40, 2}, {220, 90}, 60, Color::white(), "0");
   };
   return {pill("StarNumber", -210, LevelArt::Star(true)), pill("GoldNumber", 210, EndPanelArt::Coin())};
 }
@@ -119,33 +69,33 @@ Counters BuildCounters(Transform* root) {
 // ---- The continue offer ----
 
 ControlContinue* BuildContinue(Transform* canvas) {
-  GameObject* root = Root("PanelContinue", canvas);
+  GameObject* root = P::Root("PanelContinue", canvas);
   auto* offer = root->AddComponent<ControlContinue>();
   offer->timeBuyRubyStart = EndPanels::kCountdownSeconds;
   const Counters counters = BuildCounters(&root->transform());
   offer->txtStarNumber = counters.stars;
   offer->txtGoldNumber = counters.coins;
 
-  Transform* box = Box(&root->transform(), {0, -40}, {880, 940});
+  Transform* box = P::Box(&root->transform(), {0, -40}, {880, 940});
   RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -110}, {680, 110});
-  offer->Title = F::AddUiText(title->gameObject(), "", 74, kTitle);
-  OnClick(CloseButton(box), offer, [](ControlContinue& o) { o.ButtonClose(); });
+  offer->Title = F::AddUiText(title->gameObject(), "", 74, P::kTitle);
+  P::OnClick(P::CloseButton(box), offer, [](ControlContinue& o) { o.ButtonClose(); });
 
   // The countdown: a dim track, the time left as a ring that empties clockwise, the seconds inside.
-  Picture("TimeTrack", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
-  UiImage* ring = Picture("ImgTimeRun", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), kGold);
+  P::Picture("TimeTrack", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
+  UiImage* ring = P::Picture("ImgTimeRun", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), kGold);
   ring->fillMethod = FillMethod::Radial360;
   ring->fillOrigin = FillOrigin::Top;
   offer->imgTimeRun = ring;
-  offer->txtTime = Label("TxtTime", box, {0, 64}, {260, 200}, 170, Color::white());
+  offer->txtTime = P::Label("TxtTime", box, {0, 64}, {260, 200}, 170, Color::white());
 
   Button* go = BigButton("ButtonContinue", box, {0, -300}, {720, 170}, kGreen);
-  OnClick(go, offer, [](ControlContinue& o) { o.ButtonContinue(); });
+  P::OnClick(go, offer, [](ControlContinue& o) { o.ButtonContinue(); });
   offer->txtClearThree = ButtonLabel("TxtClearThree", go, {-110, 4}, {420, 110}, 56);
   RectTransform* price = Rect("Price", &go->transform(), {0.5f, 0.5f}, {225, 0}, {210, 100});
   F::AddUiImage(price->gameObject(), {}, Color::Hex(0x141A3E, 0.45f))->cornerRadius = 50;
-  Picture("Coin", &price->transform(), {-58, 0}, {70, 70}, EndPanelArt::Coin());
-  Label("Cost", &price->transform(), {30, 2}, {110, 80}, 54, kGold, std::to_string(Configure::ContinueGolds));
+  P::Picture("Coin", &price->transform(), {-58, 0}, {70, 70}, EndPanelArt::Coin());
+  P::Label("Cost", &price->transform(), {30, 2}, {110, 80}, 54, kGold, std::to_string(Configure::ContinueGolds));
   return offer;
 }
 
@@ -165,7 +115,7 @@ void BuildStars(Transform* box, ControlEndgame& panel) {
   constexpr Vector2 at[3] = {{-230, 220}, {0, 290}, {230, 220}};
   constexpr float size[3] = {180, 240, 180};
   for (int i = 0; i < 3; ++i) {
-    UiImage* image = Picture("EffectStar" + std::to_string(i + 1), &row->transform(), at[i], {size[i], size[i]},
+    UiImage* image = P::Picture("EffectStar" + std::to_string(i + 1), &row->transform(), at[i], {size[i], size[i]},
                              LevelArt::Star(false));
     auto* star = image->gameObject().AddComponent<EffectStar>();
     star->rectTransform = image->gameObject().GetComponent<RectTransform>();
@@ -181,29 +131,29 @@ void BuildScores(Transform* box, ControlEndgame& panel) {
   RectTransform* group = Rect("GroupScore", box, {0.5f, 0.5f}, {0, 250}, {760, 200});
   group->gameObject().SetActive(false);
   panel.groupScore = &group->gameObject();
-  Label("ScoreCaption", &group->transform(), {-190, 55}, {340, 60}, 40, kCaption, Tr("Score"));
-  panel.txtScore = Label("TxtResultScore", &group->transform(), {-190, -30}, {340, 110}, 84, Color::white(), "0");
-  Label("BestCaption", &group->transform(), {190, 55}, {340, 60}, 40, kGold, Tr("Best"));
-  panel.txtBestScore = Label("TxtResultBest", &group->transform(), {190, -30}, {340, 110}, 84, Color::white(), "0");
+  P::Label("ScoreCaption", &group->transform(), {-190, 55}, {340, 60}, 40, kCaption, Tr("Score"));
+  panel.txtScore = P::Label("TxtResultScore", &group->transform(), {-190, -30}, {340, 110}, 84, Color::white(), "0");
+  P::Label("BestCaption", &group->transform(), {190, 55}, {340, 60}, 40, kGold, Tr("Best"));
+  panel.txtBestScore = P::Label("TxtResultBest", &group->transform(), {190, -30}, {340, 110}, 84, Color::white(), "0");
 }
 
 void BuildResultButtons(Transform* box, ControlEndgame& panel) {
   Button* next = BigButton("ButNext", box, {0, -270}, kBigButton, kGreen);
   ButtonLabel("Label", next, {0, 4}, {560, 110}, 66, Tr("Next"));
-  OnClick(next, &panel, [](ControlEndgame& p) { p.ButtonNext(); });
+  P::OnClick(next, &panel, [](ControlEndgame& p) { p.ButtonNext(); });
   next->gameObject().SetActive(false);
   panel.butNext = &next->gameObject();
 
   Button* retry = BigButton("ButReplay", box, {0, -270}, kBigButton, kBlue);
   ButtonLabel("Label", retry, {0, 4}, {560, 110}, 66, Tr("Retry"));
-  OnClick(retry, &panel, [](ControlEndgame& p) { p.ButtonRetry(); });
+  P::OnClick(retry, &panel, [](ControlEndgame& p) { p.ButtonRetry(); });
   retry->gameObject().SetActive(false);
   panel.butReplay = &retry->gameObject();
 
-  Button* ad = BigButton("BtnAd", box, {0, -425}, {680, 130}, kOrange);
-  OnClick(ad, &panel, [](ControlEndgame& p) { p.ButtonPlayAd(); });
-  panel.imageGold = Picture("ImageGold", &ad->transform(), {-280, 0}, {76, 76}, EndPanelArt::Coin());
-  Label("Amount", &ad->transform(), {-190, 2}, {100, 76}, 46, Color::white(),
+  Button* ad = BigButton("BtnAd", box, {0, -425}, {680, 130}, P::kOrange);
+  P::OnClick(ad, &panel, [](ControlEndgame& p) { p.ButtonPlayAd(); });
+  panel.imageGold = P::Picture("ImageGold", &ad->transform(), {-280, 0}, {76, 76}, EndPanelArt::Coin());
+  P::Label("Amount", &ad->transform(), {-190, 2}, {100, 76}, 46, Color::white(),
         "+" + std::to_string(Configure::EndGamePlayAddAddGolds));
   panel.btnAdTxt = ButtonLabel("BtnAdTxt", ad, {95, 2}, {420, 90}, 44);
   ad->gameObject().SetActive(false);
@@ -211,18 +161,18 @@ void BuildResultButtons(Transform* box, ControlEndgame& panel) {
 }
 
 ControlEndgame* BuildEndgame(Transform* canvas) {
-  GameObject* root = Root("PanelEndgame", canvas);
+  GameObject* root = P::Root("PanelEndgame", canvas);
   auto* panel = root->AddComponent<ControlEndgame>();
   const Counters counters = BuildCounters(&root->transform());
   panel->txtStarNumber = counters.stars;
   panel->txtGoldNumber = counters.coins;
 
-  Transform* box = Box(&root->transform(), {0, -20}, {880, 1160});
+  Transform* box = P::Box(&root->transform(), {0, -20}, {880, 1160});
   RectTransform* stage = Rect("TxtResultStage", box, {0.5f, 1}, {0, -100}, {640, 90});
   panel->txtStage = F::AddUiText(stage->gameObject(), "", 58, kCaption);
-  OnClick(CloseButton(box), panel, [](ControlEndgame& p) { p.ButtonClose(); });
+  P::OnClick(P::CloseButton(box), panel, [](ControlEndgame& p) { p.ButtonClose(); });
   BuildStars(box, *panel);
-  panel->txtInfo = Label("TxtInfo", box, {0, 40}, {760, 170}, 140, kTitle);
+  panel->txtInfo = P::Label("TxtInfo", box, {0, 40}, {760, 170}, 140, P::kTitle);
   BuildScores(box, *panel);
   BuildResultButtons(box, *panel);
   return panel;
@@ -233,21 +183,21 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
 GameObject* BuildRate(Transform* parent) {
   RectTransform* root = Rect("Rate", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
   root->Stretch();
-  F::AddUiImage(root->gameObject(), {}, kDim, true);
+  F::AddUiImage(root->gameObject(), {}, P::kDim, true);
   auto* rate = root->gameObject().AddComponent<UIRate>();
-  Transform* box = Box(&root->transform(), {0, 0}, {840, 900});
+  Transform* box = P::Box(&root->transform(), {0, 0}, {840, 900});
   RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -100}, {600, 100});
-  rate->Title = F::AddUiText(title->gameObject(), "", 70, kTitle);
-  OnClick(CloseButton(box), rate, [](UIRate& r) { r.CloseBtnClick(); });
-  Picture("Heart", box, {0, 150}, {220, 220}, EndPanelArt::Heart());
-  rate->Desc1 = Label("Desc1", box, {0, -20}, {740, 90}, 52, Color::white());
-  rate->Desc2 = Label("Desc2", box, {0, -110}, {740, 80}, 44, kCaption);
+  rate->Title = F::AddUiText(title->gameObject(), "", 70, P::kTitle);
+  P::OnClick(P::CloseButton(box), rate, [](UIRate& r) { r.CloseBtnClick(); });
+  P::Picture("Heart", box, {0, 150}, {220, 220}, EndPanelArt::Heart());
+  rate->Desc1 = P::Label("Desc1", box, {0, -20}, {740, 90}, 52, Color::white());
+  rate->Desc2 = P::Label("Desc2", box, {0, -110}, {740, 80}, 44, kCaption);
   // Five stars say what is asked for.
   for (int i = 0; i < 5; ++i)
-    Picture("Star" + std::to_string(i + 1), box, {-200.f + 100.f * i, -200}, {90, 90}, LevelArt::Star(true));
+    P::Picture("Star" + std::to_string(i + 1), box, {-200.f + 100.f * i, -200}, {90, 90}, LevelArt::Star(true));
   Button* go = BigButton("GoBtn", box, {0, -330}, {600, 150}, kGreen);
   rate->GoBtn = ButtonLabel("GoBtnTxt", go, {0, 4}, {540, 110}, 62);
-  OnClick(go, rate, [](UIRate& r) { r.RateBtnClick(); });
+  P::OnClick(go, rate, [](UIRate& r) { r.RateBtnClick(); });
   return &root->gameObject();
 }
 

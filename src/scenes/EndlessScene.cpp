@@ -1,31 +1,22 @@
 #include "scenes/EndlessScene.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/CheckGameEndFail.h"
 #include "play/GameEndless.h"
-#include "play/PlayLayers.h"
 #include "scenes/EndPanels.h"
 #include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
-#include "scenes/LevelScene.h"
 #include "scenes/PlayField.h"
 #include "scenes/SkillButtons.h"
-#include "scenes/templates/SkillTemplates.h"
 
 using namespace engine;
 using F = PlayField;
-using L = LevelScene;
 
 namespace {
 
@@ -73,19 +64,7 @@ Hud BuildTopBar(Transform* canvas) {
 void EndlessScene::Register() { SceneManager::RegisterScene(kName, kBuildIndex, &EndlessScene::Build); }
 
 void EndlessScene::Build(Scene&) {
-  PlayLayers::ApplyCollisionMatrix();
-  const F::Material bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
-  F::BuildCamera();
-  F::BuildSky();
-  F::BuildField(bouncy);
-  CheckGameEndFail* loss = nullptr;
-  GameObject* warning = F::BuildSensors(loss);
-
-  Handle<TextMesh> startLabel, endLabel;
-  GameObject* ballStart = F::BuildBallPicture("BallImageStart", "TxtSllBallStart", startLabel, 1.f);
-  GameObject* ballEnd = F::BuildBallPicture("BallImageEnd", "TxtSllBallEnd", endLabel, 0.8f);
-  ballEnd->SetActive(false);
-  const F::Guide guide = F::BuildGuide();
+  const F::World world = F::BuildWorld();
 
   GameObject* hudRoot = GameObject::Create("HudCanvas");
   hudRoot->AddComponent<Canvas>();
@@ -93,40 +72,13 @@ void EndlessScene::Build(Scene&) {
   const F::BoosterBar bar = F::BuildBoosterBar(&hudRoot->transform());
   SkillButtons::BuildVolleyButtons(&bar.comeBackGroup->transform());
   SkillButtons::BuildAdButton(&bar.shootGroup->transform());
-  const EndPanels::Panels panels = EndPanels::Build(*loss, warning);
+  const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &bar.shootGroup->transform(), false);
 
   BoxCollider2D* searchBox = F::BuildControllerHolder("GameEndless");
   auto* controller = searchBox->gameObject().AddComponent<GameEndless>([&](GameEndless& c) {
-    c.Xspace = L::kCellGap;
-    c.Yspace = L::kCellGap;
-    c.Xstart = L::kXstart;
-    c.Ystart = L::kYstart;
-    c.boxCheckAll = searchBox;
-    c.txtStage = hud.stage;
-    c.txtScore = hud.score;
+    F::WireController(c, world, searchBox, hud.stage, hud.score, bar, panels.endgame, panels.continueOffer);
     c.bestScore = hud.best;
-    c.ballImageStart = ballStart;
-    c.ballImageEnd = ballEnd;
-    c.txtSllBallStart = startLabel;
-    c.txtSllBallEnd = endLabel;
-    c.lineRenderer1 = guide.lines[0];
-    c.lineRenderer2 = guide.lines[1];
-    c.lineRenderer3 = guide.lines[2];
-    c.ballDim = guide.markers[0];
-    c.ballDim1 = guide.markers[1];
-    c.ballDim2 = guide.markers[2];
-    c.materialAimAssist = F::GuideMaterials();
-    c.layerWall = 1 << PlayLayers::kWall;
-    c.groupShootBall = bar.shootGroup;
-    c.groupBallComeBack = bar.comeBackGroup;
-    c.dangreous = warning;
-    c.x2 = bar.x2;
-    c.txtDuplicate = bar.duplicate;
-    c.panelEndgame = panels.endgame;
-    c.panelContinue = panels.continueOffer;
-    c.bombPrefab = SkillTemplates::bombPrefab;
-    c.multiplePrefab = SkillTemplates::multiplePrefab;
   });
   // The captions speak the player's language once the controller has its texts.
   hud.bestCaption->text = controller->bestTxt;

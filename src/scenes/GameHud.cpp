@@ -14,6 +14,7 @@
 #include "play/GameEndless.h"
 #include "scenes/EndPanelArt.h"
 #include "scenes/LevelArt.h"
+#include "scenes/PanelParts.h"
 #include "scenes/PausePanels.h"
 #include "scenes/PlayField.h"
 #include "scenes/templates/PlaySprites.h"
@@ -25,30 +26,15 @@
 
 using namespace engine;
 using F = PlayField;
+using P = PanelParts;
 
 namespace {
 
-constexpr Color kPill = Color::Hex(0x141A3E, 0.92f);
 constexpr Color kButtonFace = Color::Hex(0x3A4690);
 constexpr Color kCaption = Color::Hex(0xAFC3F0);
-constexpr Color kRed = Color::Hex(0xFF4D5E);
 constexpr float kButton = 120;  // the side of a square HUD button: a thumb's width
 /// Above the result panels (10) and below the ads.
 constexpr int kDialogLayerOrder = 20;
-
-template <class C, class Call>
-void OnClick(Button* button, C* component, Call call) {
-  button->onClick.AddListener([c = Handle<C>(component), call] {
-    if (c) call(*c);
-  });
-}
-
-UiImage* Picture(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const Sprite& sprite) {
-  UiImage* image = F::AddUiImage(F::UiObject(name, parent, {0.5f, 0.5f}, at, size)->gameObject(), sprite,
-                                 Color::white());
-  image->preserveAspect = true;
-  return image;
-}
 
 UiText* Label(const std::string& name, Transform* parent, Vector2 at, Vector2 size, float fontSize,
               TextAnchor alignment = TextAnchor::MiddleCenter) {
@@ -69,11 +55,11 @@ Button* TopButton(const std::string& name, Transform* canvas, float x, const Spr
 // The coins over the stars in one pill; pressing it opens the shop.
 void BuildCounters(Transform* canvas, BackDeviceGame& hud) {
   RectTransform* rect = F::UiObject("GroupCounters", canvas, {0, 1}, {160, GameHud::kTopRowTop}, {250, kButton});
-  F::AddUiImage(rect->gameObject(), {}, kPill, true)->cornerRadius = 34;
-  OnClick(rect->gameObject().AddComponent<Button>(), &hud, [](BackDeviceGame& h) { h.ShopBtnClick(); });
+  F::AddUiImage(rect->gameObject(), {}, P::kPill, true)->cornerRadius = 34;
+  P::OnClick(rect->gameObject().AddComponent<Button>(), &hud, [](BackDeviceGame& h) { h.ShopBtnClick(); });
   auto row = [&](const std::string& name, float y, const Sprite& icon, const std::string& label) {
     RectTransform* line = F::UiObject(name, &rect->transform(), {0.5f, 0.5f}, {0, y}, {240, 56});
-    Picture("Icon", &line->transform(), {-90, 0}, {48, 48}, icon);
+    P::Picture("Icon", &line->transform(), {-90, 0}, {48, 48}, icon);
     UiText* text = Label(label, &line->transform(), {30, 2}, {160, 52}, 42, TextAnchor::MiddleLeft);
     return std::pair<GameObject*, UiText*>{&line->gameObject(), text};
   };
@@ -89,9 +75,9 @@ void BuildCounters(Transform* canvas, BackDeviceGame& hud) {
 Button* BuildItem(const std::string& name, Transform* canvas, float x, Handle<UiImage>& picture,
                   Handle<UiText>& label, const std::string& prefix) {
   Button* button = TopButton(name, canvas, x, GameHud::ButtonFace(), kButtonFace);
-  picture = Picture(prefix + "Img", &button->transform(), {0, 12}, {92, 92}, {});
+  picture = P::Picture(prefix + "Img", &button->transform(), {0, 12}, {92, 92}, {});
   RectTransform* pill = F::UiObject(prefix + "Pill", &button->transform(), {0.5f, 0}, {0, 14}, {112, 40});
-  F::AddUiImage(pill->gameObject(), {}, kPill)->cornerRadius = 20;
+  F::AddUiImage(pill->gameObject(), {}, P::kPill)->cornerRadius = 20;
   label = Label(prefix + "Txt", &pill->transform(), {0, 1}, {104, 36}, 30);
   return button;
 }
@@ -99,9 +85,9 @@ Button* BuildItem(const std::string& name, Transform* canvas, float x, Handle<Ui
 // The mission button with its red point, and the goal line under the star bar.
 void BuildMission(Transform* canvas, BackDeviceGame& hud, GameHud::Parts& parts) {
   Button* mission = TopButton("BtnMission", canvas, -30, PlaySprites::Load("rewardBtn_d"), Color::white());
-  OnClick(mission, &hud, [](BackDeviceGame& h) { h.MissionBtnClick(); });
+  P::OnClick(mission, &hud, [](BackDeviceGame& h) { h.MissionBtnClick(); });
   RectTransform* red = F::UiObject("RedPoint", &mission->transform(), {1, 1}, {6, 6}, {40, 40});
-  F::AddUiImage(red->gameObject(), LevelArt::Disc(), kRed)->preserveAspect = true;
+  F::AddUiImage(red->gameObject(), LevelArt::Disc(), P::kRed)->preserveAspect = true;
   red->gameObject().SetActive(false);
   parts.missionButton = &mission->gameObject();
   parts.redPoint = &red->gameObject();
@@ -135,7 +121,7 @@ BackDeviceGame* BuildDialogLayer() {
 
 template <class C>
 void WireController(const GameHud::Parts& parts, C& controller, GameObject* panelEndgame, GameObject* panelContinue) {
-  OnClick(parts.pauseButton, &controller, [](C& c) { c.ButtonPause(); });
+  P::OnClick(parts.pauseButton, &controller, [](C& c) { c.ButtonPause(); });
   BackDeviceGame& hud = *parts.hud;
   if (panelEndgame) hud.controlEndgame = panelEndgame->GetComponent<ControlEndgame>();
   if (panelContinue) hud.controlContinue = panelContinue->GetComponent<ControlContinue>();
@@ -164,10 +150,10 @@ GameHud::Parts GameHud::Build(Transform* canvas, Transform* betweenTurns, bool l
   // From the right edge: the mission button (level mode), the sight, the extra-balls bonus.
   const float aimX = levelMode ? -160 : -30;
   Button* aim = BuildItem("BtnAimAssist", canvas, aimX, hud->AimAssistImg, hud->AimAssistTxt, "AimAssist");
-  OnClick(aim, hud, [](BackDeviceGame& h) { h.AimAssistBtnClick(); });
+  P::OnClick(aim, hud, [](BackDeviceGame& h) { h.AimAssistBtnClick(); });
   if (levelMode) {
     Button* balls = BuildItem("BtnAddBalls", canvas, aimX - 130, hud->AddBallsImg, hud->AddBallsTxt, "AddBalls");
-    OnClick(balls, hud, [](BackDeviceGame& h) { h.AddBallsBtnClick(); });
+    P::OnClick(balls, hud, [](BackDeviceGame& h) { h.AddBallsBtnClick(); });
     BuildMission(canvas, *hud, parts);
   }
   BuildDrawerButton(betweenTurns, panels.soundDrawer);

@@ -8,32 +8,16 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSystem.h"
+#include "scenes/SceneArt.h"
 
 using engine::Color;
 using engine::Image;
 using engine::ProceduralTextures;
 using engine::Sprite;
 using engine::Vector2;
+using A = SceneArt;
 
 namespace {
-
-template <class Make>
-Sprite Cached(const std::string& name, Make make) {
-  auto* render = engine::RenderSystem::Active();
-  if (!render) return {};
-  engine::Texture* texture = render->FindTexture(name);
-  if (!texture) texture = render->CreateTexture(name, make());
-  return Sprite::Whole(texture, LevelArt::kPixelsPerUnit);
-}
-
-
-// Distance from p to the segment ab.
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
-  const Vector2 ab = b - a;
-  const float t = std::clamp(Vector2::Dot(p - a, ab) / ab.sqrMagnitude(), 0.f, 1.f);
-  return (p - (a + ab * t)).magnitude();
-}
 
 // Signed distance to a closed polygon (negative inside), by the even-odd rule.
 float PolygonDistance(Vector2 p, const std::vector<Vector2>& points) {
@@ -41,20 +25,10 @@ float PolygonDistance(Vector2 p, const std::vector<Vector2>& points) {
   bool inside = false;
   for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
     const Vector2 a = points[j], b = points[i];
-    d = std::min(d, SegmentDistance(p, a, b));
+    d = std::min(d, A::SegmentDistance(p, a, b));
     if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
   }
   return inside ? -d : d;
-}
-
-// Fills a shape given by its signed distance (pixels), with a one-pixel antialiased edge.
-template <class Distance>
-void Fill(Image& image, Color color, Distance distance) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const float c = ProceduralTextures::Coverage(distance(Vector2{x + 0.5f, y + 0.5f}));
-      if (c > 0) image.BlendPixel(x, y, {color.r, color.g, color.b, color.a * c});
-    }
 }
 
 std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner) {
@@ -74,27 +48,25 @@ Image StarImage(bool lit) {
   const auto outer = StarPoints(c, 60, 25);
   const auto inner = StarPoints(c, 50, 20);
   if (lit) {
-    Fill(image, Color::Hex(0xB8860B), [&](Vector2 p) { return PolygonDistance(p, outer); });
-    Fill(image, Color::Hex(0xFFC61A), [&](Vector2 p) { return PolygonDistance(p, inner); });
+    A::Fill(image, Color::Hex(0xB8860B), [&](Vector2 p) { return PolygonDistance(p, outer); });
+    A::Fill(image, Color::Hex(0xFFC61A), [&](Vector2 p) { return PolygonDistance(p, inner); });
     const auto shine = StarPoints(c - Vector2{0, 6}, 26, 10);
-    Fill(image, Color::Hex(0xFFF2A8, 0.75f), [&](Vector2 p) { return PolygonDistance(p, shine); });
+    A::Fill(image, Color::Hex(0xFFF2A8, 0.75f), [&](Vector2 p) { return PolygonDistance(p, shine); });
   } else {
-    Fill(image, Color::Hex(0x4A5488), [&](Vector2 p) { return PolygonDistance(p, outer); });
-    Fill(image, Color::Hex(0x2A3160), [&](Vector2 p) { return PolygonDistance(p, inner); });
+    A::Fill(image, Color::Hex(0x4A5488), [&](Vector2 p) { return PolygonDistance(p, outer); });
+    A::Fill(image, Color::Hex(0x2A3160), [&](Vector2 p) { return PolygonDistance(p, inner); });
   }
   return image;
 }
 
-float DiscDistance(Vector2 p, Vector2 centre, float radius) { return (p - centre).magnitude() - radius; }
-
 Image BombIcon() {
   constexpr int size = 128;
   Image image(size, size);
-  Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) { return DiscDistance(p, {60, 72}, 40); });
-  Fill(image, Color::Hex(0x5A6490, 0.9f), [](Vector2 p) { return DiscDistance(p, {46, 58}, 11); });
-  Fill(image, Color::Hex(0x8A6A40), [](Vector2 p) { return SegmentDistance(p, {84, 40}, {100, 22}) - 5; });
-  Fill(image, Color::Hex(0xFFC61A), [](Vector2 p) { return DiscDistance(p, {103, 18}, 10); });
-  Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return DiscDistance(p, {103, 18}, 5); });
+  A::Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) { return A::DiscDistance(p, {60, 72}, 40); });
+  A::Fill(image, Color::Hex(0x5A6490, 0.9f), [](Vector2 p) { return A::DiscDistance(p, {46, 58}, 11); });
+  A::Fill(image, Color::Hex(0x8A6A40), [](Vector2 p) { return A::SegmentDistance(p, {84, 40}, {100, 22}) - 5; });
+  A::Fill(image, Color::Hex(0xFFC61A), [](Vector2 p) { return A::DiscDistance(p, {103, 18}, 10); });
+  A::Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return A::DiscDistance(p, {103, 18}, 5); });
   return image;
 }
 
@@ -103,8 +75,8 @@ Image MultipleIcon() {
   Image image(size, size);
   const std::array<Vector2, 3> balls{Vector2{40, 80}, Vector2{88, 80}, Vector2{64, 40}};
   for (Vector2 b : balls) {
-    Fill(image, Color::Hex(0x9CC8FF, 0.5f), [&](Vector2 p) { return DiscDistance(p, b, 24); });
-    Fill(image, Color::Hex(0xF4F7FF), [&](Vector2 p) { return DiscDistance(p, b, 18); });
+    A::Fill(image, Color::Hex(0x9CC8FF, 0.5f), [&](Vector2 p) { return A::DiscDistance(p, b, 24); });
+    A::Fill(image, Color::Hex(0xF4F7FF), [&](Vector2 p) { return A::DiscDistance(p, b, 18); });
   }
   return image;
 }
@@ -113,14 +85,14 @@ Image LandmineIcon() {
   constexpr int size = 128;
   Image image(size, size);
   // A flat dome on a base plate, with a red trigger on top.
-  Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) {
-    const float dome = DiscDistance(p, {64, 92}, 42);
+  A::Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) {
+    const float dome = A::DiscDistance(p, {64, 92}, 42);
     return std::max(dome, p.y - 92.f);
   });
-  Fill(image, Color::Hex(0x2E3560), [](Vector2 p) {
+  A::Fill(image, Color::Hex(0x2E3560), [](Vector2 p) {
     return std::max({std::fabs(p.x - 64) - 52, std::fabs(p.y - 97) - 8});
   });
-  Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return DiscDistance(p, {64, 48}, 9); });
+  A::Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return A::DiscDistance(p, {64, 48}, 9); });
   return image;
 }
 
@@ -148,25 +120,27 @@ Image GlowLineImage() {
 }  // namespace
 
 Sprite LevelArt::Star(bool lit) {
-  return Cached(lit ? "Level/starOn" : "Level/starOff", [lit] { return StarImage(lit); });
+  return A::Cached(kPixelsPerUnit, lit ? "Level/starOn" : "Level/starOff", [lit] { return StarImage(lit); });
 }
 
 Sprite LevelArt::Button() {
-  return Cached("Level/button", [] { return ProceduralTextures::RoundedRect(128, 128, 30, Color::white(), 0.3f, 0.25f); });
+  return A::Cached(kPixelsPerUnit, "Level/button",
+                   [] { return ProceduralTextures::RoundedRect(128, 128, 30, Color::white(), 0.3f, 0.25f); });
 }
 
 Sprite LevelArt::BoosterIcon(int index) {
   switch (index) {
-    case 0: return Cached("Level/bomb", [] { return BombIcon(); });
-    case 1: return Cached("Level/multiple", [] { return MultipleIcon(); });
-    default: return Cached("Level/landmine", [] { return LandmineIcon(); });
+    case 0: return A::Cached(kPixelsPerUnit, "Level/bomb", [] { return BombIcon(); });
+    case 1: return A::Cached(kPixelsPerUnit, "Level/multiple", [] { return MultipleIcon(); });
+    default: return A::Cached(kPixelsPerUnit, "Level/landmine", [] { return LandmineIcon(); });
   }
 }
 
-Sprite LevelArt::WarningBand() { return Cached("Level/warning", [] { return WarningBandImage(); }); }
+Sprite LevelArt::WarningBand() { return A::Cached(kPixelsPerUnit, "Level/warning", [] { return WarningBandImage(); }); }
 
 Sprite LevelArt::Disc() {
-  return Cached("Level/disc", [] { return ProceduralTextures::Disc(96, Color::white(), 10, Color::Hex(0xFFFFFF, 0.6f)); });
+  return A::Cached(kPixelsPerUnit, "Level/disc",
+                   [] { return ProceduralTextures::Disc(96, Color::white(), 10, Color::Hex(0xFFFFFF, 0.6f)); });
 }
 
-Sprite LevelArt::GlowLine() { return Cached("Level/glowLine", [] { return GlowLineImage(); }); }
+Sprite LevelArt::GlowLine() { return A::Cached(kPixelsPerUnit, "Level/glowLine", [] { return GlowLineImage(); }); }

@@ -1,14 +1,10 @@
 #include "scenes/LevelScene.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -18,13 +14,11 @@
 #include "play/CheckGameEndFail.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
-#include "play/PlayLayers.h"
 #include "scenes/EndPanels.h"
 #include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
 #include "scenes/PlayField.h"
 #include "scenes/SkillButtons.h"
-#include "scenes/templates/SkillTemplates.h"
 #include "screens/BackDeviceGame.h"
 
 using namespace engine;
@@ -32,10 +26,11 @@ using namespace engine;
 namespace {
 
 struct Hud {
-  Handle<UiText> stage, score, duplicate, firstFire, tipsTitle, tipsText, touchText;
+  Handle<UiText> stage, score, firstFire, tipsTitle, tipsText, touchText;
   Handle<UiImage> bar;
   Handle<EffectStar> stars[3];
-  Handle<GameObject> shootGroup, comeBackGroup, firstFireGroup, x2, tutorial;
+  PlayField::BoosterBar boosters;
+  Handle<GameObject> firstFireGroup, tutorial;
   Handle<Slider> slider;
 };
 
@@ -74,12 +69,8 @@ void BuildTopBar(Transform* canvas, Hud& hud) {
 }
 
 void BuildBottomBar(Transform* canvas, Hud& hud) {
-  PlayField::BoosterBar bar = PlayField::BuildBoosterBar(canvas);
-  hud.shootGroup = bar.shootGroup;
-  hud.comeBackGroup = bar.comeBackGroup;
-  hud.x2 = bar.x2;
-  hud.duplicate = bar.duplicate;
-  SkillButtons::BuildVolleyButtons(&bar.comeBackGroup->transform());
+  hud.boosters = PlayField::BuildBoosterBar(canvas);
+  SkillButtons::BuildVolleyButtons(&hud.boosters.comeBackGroup->transform());
 
   RectTransform* firstFire = PlayField::UiObject("GroupFirstFire", canvas, {0.5f, 0}, {0, 250}, {640, 90});
   PlayField::AddUiImage(firstFire->gameObject(), LevelArt::Button(), PlayField::kButtonGreen, true);
@@ -131,21 +122,7 @@ void BindSlider(Slider& slider, GameControll* controller) {
 void LevelScene::Register() { SceneManager::RegisterScene(kName, kBuildIndex, &LevelScene::Build); }
 
 void LevelScene::Build(Scene&) {
-  PlayLayers::ApplyCollisionMatrix();
-  const PlayField::Material bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
-  PlayField::BuildCamera();
-  PlayField::BuildSky();
-  PlayField::BuildField(bouncy);
-  CheckGameEndFail* loss = nullptr;
-  GameObject* warning = PlayField::BuildSensors(loss);
-
-  Handle<TextMesh> startLabel, endLabel;
-  GameObject* ballStart = PlayField::BuildBallPicture("BallImageStart", "TxtSllBallStart", startLabel, 1.f);
-  GameObject* ballEnd = PlayField::BuildBallPicture("BallImageEnd", "TxtSllBallEnd", endLabel, 0.8f);
-  ballEnd->SetActive(false);
-  const PlayField::Guide guide = PlayField::BuildGuide();
-  const auto& lines = guide.lines;
-  const auto& markers = guide.markers;
+  const PlayField::World world = PlayField::BuildWorld();
 
   GameObject* hudRoot = GameObject::Create("HudCanvas");
   hudRoot->AddComponent<Canvas>();
@@ -153,53 +130,27 @@ void LevelScene::Build(Scene&) {
   BuildTopBar(&hudRoot->transform(), hud);
   BuildBottomBar(&hudRoot->transform(), hud);
   BuildTutorial(&hudRoot->transform(), hud);
-  const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &hud.shootGroup->transform(), true);
+  const GameHud::Parts hudParts =
+      GameHud::Build(&hudRoot->transform(), &hud.boosters.shootGroup->transform(), true);
 
-  const EndPanels::Panels panels = EndPanels::Build(*loss, warning);
+  const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   GameObject* panelEndgame = panels.endgame;
   GameObject* panelContinue = panels.continueOffer;
 
   BoxCollider2D* searchBox = PlayField::BuildControllerHolder("GameControll");
   auto* controller = searchBox->gameObject().AddComponent<GameControll>([&](GameControll& c) {
-    c.Xspace = kCellGap;
-    c.Yspace = kCellGap;
-    c.Xstart = kXstart;
-    c.Ystart = kYstart;
-    c.boxCheckAll = searchBox;
-    c.txtStage = hud.stage;
-    c.txtScore = hud.score;
+    PlayField::WireController(c, world, searchBox, hud.stage, hud.score, hud.boosters, panelEndgame, panelContinue);
     c.imgRunStar = hud.bar;
     c.effectStar1 = hud.stars[0];
     c.effectStar2 = hud.stars[1];
     c.effectStar3 = hud.stars[2];
-    c.ballImageStart = ballStart;
-    c.ballImageEnd = ballEnd;
-    c.txtSllBallStart = startLabel;
-    c.txtSllBallEnd = endLabel;
-    c.lineRenderer1 = lines[0];
-    c.lineRenderer2 = lines[1];
-    c.lineRenderer3 = lines[2];
-    c.ballDim = markers[0];
-    c.ballDim1 = markers[1];
-    c.ballDim2 = markers[2];
-    c.materialAimAssist = PlayField::GuideMaterials();
-    c.layerWall = 1 << PlayLayers::kWall;
-    c.phyMaterial = bouncy;
+    c.phyMaterial = world.bouncy;
     c.tutorial = hud.tutorial;
-    c.groupShootBall = hud.shootGroup;
-    c.groupBallComeBack = hud.comeBackGroup;
     c.groupFirstFire = hud.firstFireGroup;
     c.txtFirstFire = hud.firstFire;
-    c.dangreous = warning;
-    c.x2 = hud.x2;
-    c.txtDuplicate = hud.duplicate;
     c.slider = hud.slider;
-    c.panelEndgame = panelEndgame;
-    c.panelContinue = panelContinue;
     c.btnMission = hudParts.missionButton;
     c.redPoint = hudParts.redPoint;
-    c.bombPrefab = SkillTemplates::bombPrefab;
-    c.multiplePrefab = SkillTemplates::multiplePrefab;
   });
   // The tutorial speaks the player's language once the controller has its texts.
   hud.tipsTitle->text = controller->tips;
@@ -209,5 +160,6 @@ void LevelScene::Build(Scene&) {
   hudParts.hud->SeeAdTxt = hud.firstFire;
   PlayField::BindPlayArea(controller);
   BindSlider(*hud.slider, controller);
-  SkillButtons::Bind(*controller, hud.shootGroup.get(), hud.comeBackGroup.get(), hud.firstFireGroup.get());
+  SkillButtons::Bind(*controller, hud.boosters.shootGroup.get(), hud.boosters.comeBackGroup.get(),
+                     hud.firstFireGroup.get());
 }

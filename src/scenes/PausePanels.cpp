@@ -11,6 +11,7 @@
 #include "scenes/EndPanelArt.h"
 #include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
+#include "scenes/PanelParts.h"
 #include "scenes/PlayField.h"
 #include "scenes/templates/PlaySprites.h"
 #include "screens/BackToMenu.h"
@@ -22,71 +23,23 @@
 
 using namespace engine;
 using F = PlayField;
+using P = PanelParts;
 
 namespace {
 
-constexpr Color kDim = Color::Hex(0x0A0E24, 0.78f);
-constexpr Color kPanel = Color::Hex(0x222B5E);
-constexpr Color kPanelEdge = Color::Hex(0x3D4A96);
-constexpr Color kTitle = Color::Hex(0xFFE97A);
 constexpr Color kCaption = Color::Hex(0xDDE8FF);
 constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
-constexpr Color kOrange = Color::Hex(0xFF9A2E);
 constexpr Color kPurple = Color::Hex(0xA35CFF);
-constexpr Color kRed = Color::Hex(0xFF4D5E);
 constexpr Vector2 kMenuButton{640, 130};
-
-template <class C, class Call>
-void OnClick(Button* button, C* component, Call call) {
-  button->onClick.AddListener([c = Handle<C>(component), call] {
-    if (c) call(*c);
-  });
-}
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, {0.5f, 0.5f}, at, size);
 }
 
-UiText* Label(const std::string& name, Transform* parent, Vector2 at, Vector2 size, float fontSize, Color color) {
-  return F::AddUiText(Rect(name, parent, at, size)->gameObject(), "", fontSize, color);
-}
-
-UiImage* Picture(const std::string& name, Transform* parent, Vector2 at, Vector2 size, const Sprite& sprite) {
-  UiImage* image = F::AddUiImage(Rect(name, parent, at, size)->gameObject(), sprite, Color::white());
-  image->preserveAspect = true;
-  return image;
-}
-
-// A full-screen dimmed root that catches every touch, built closed: the panel acts when shown.
-GameObject* Root(const std::string& name, Transform* layer) {
-  RectTransform* root = Rect(name, layer, {0, 0}, {0, 0});
-  root->Stretch();
-  root->gameObject().SetActive(false);
-  F::AddUiImage(root->gameObject(), {}, kDim, true);
-  return &root->gameObject();
-}
-
-// The rounded dialog with a brighter edge.
-Transform* Box(GameObject* root, Vector2 at, Vector2 size) {
-  RectTransform* edge = Rect("Box", &root->transform(), at, size);
-  F::AddUiImage(edge->gameObject(), {}, kPanelEdge, true)->cornerRadius = 56;
-  RectTransform* face = Rect("Face", &edge->transform(), {0, 0}, {size.x - 12, size.y - 12});
-  F::AddUiImage(face->gameObject(), {}, kPanel)->cornerRadius = 50;
-  return &edge->transform();
-}
-
 UiText* Title(Transform* box, float fromTop, float width, float fontSize) {
   RectTransform* rect = F::UiObject("TxtTitle", box, {0.5f, 1}, {0, -fromTop}, {width, fontSize * 1.4f});
-  return F::AddUiText(rect->gameObject(), "", fontSize, kTitle);
-}
-
-// The round close button at the box's top right corner.
-Button* CloseButton(Transform* box) {
-  RectTransform* rect = F::UiObject("ButtonClose", box, {1, 1}, {-24, -24}, {124, 124});
-  F::AddUiImage(rect->gameObject(), LevelArt::Disc(), kRed, true)->preserveAspect = true;
-  Picture("Cross", &rect->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
-  return rect->gameObject().AddComponent<Button>();
+  return F::AddUiText(rect->gameObject(), "", fontSize, P::kTitle);
 }
 
 Button* FlatButton(const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color color) {
@@ -104,37 +57,37 @@ struct IconButton {
 IconButton MenuButton(const std::string& name, const std::string& labelName, Transform* box, float y, Color color,
                       const Sprite& icon) {
   Button* button = FlatButton(name, box, {0, y}, kMenuButton, color);
-  UiImage* image = Picture("Icon", &button->transform(), {-236, 2}, {84, 84}, icon);
-  UiText* label = Label(labelName, &button->transform(), {50, 4}, {460, 96}, 56, Color::white());
+  UiImage* image = P::Picture("Icon", &button->transform(), {-236, 2}, {84, 84}, icon);
+  UiText* label = P::Label(labelName, &button->transform(), {50, 4}, {460, 96}, 56, Color::white());
   return {button, image, label};
 }
 
 // ---- Pause panel ----
 
 SettingPause* BuildPause(Transform* layer) {
-  GameObject* root = Root("SettingPause", layer);
+  GameObject* root = P::Root("SettingPause", layer);
   auto* pause = root->AddComponent<SettingPause>();
   pause->soundOn = PlaySprites::Load("hud_sound_on");
   pause->soundOff = PlaySprites::Load("hud_sound_off");
-  Transform* box = Box(root, {0, 40}, {820, 1020});
+  Transform* box = P::Box(&root->transform(), {0, 40}, {820, 1020});
   pause->textTitle = Title(box, 64, 560, 72);
-  OnClick(CloseButton(box), pause, [](SettingPause& p) { p.ButContinue(); });
+  P::OnClick(P::CloseButton(box), pause, [](SettingPause& p) { p.ButContinue(); });
 
   const IconButton resume = MenuButton("ButContinue", "TextContinue", box, 230, kGreen, PlaySprites::Load("hud_play"));
-  OnClick(resume.button, pause, [](SettingPause& p) { p.ButContinue(); });
+  P::OnClick(resume.button, pause, [](SettingPause& p) { p.ButContinue(); });
   pause->textContinue = resume.label;
   const IconButton sound = MenuButton("ButSound", "TextSound", box, 80, kBlue, pause->soundOn);
-  OnClick(sound.button, pause, [](SettingPause& p) { p.ButSound(); });
+  P::OnClick(sound.button, pause, [](SettingPause& p) { p.ButSound(); });
   pause->imgSound = sound.icon;
   pause->textSound = sound.label;
   const IconButton help = MenuButton("ButHowtoPlay", "TextHowtoPlay", box, -70, kBlue, PlaySprites::Load("hud_help"));
-  OnClick(help.button, pause, [](SettingPause& p) { p.ButHowtoPlay(); });
+  P::OnClick(help.button, pause, [](SettingPause& p) { p.ButHowtoPlay(); });
   pause->textHowtoPlay = help.label;
-  const IconButton retry = MenuButton("ButRetry", "TextRetry", box, -220, kOrange, PlaySprites::Load("hud_retry"));
-  OnClick(retry.button, pause, [](SettingPause& p) { p.ButRetry(); });
+  const IconButton retry = MenuButton("ButRetry", "TextRetry", box, -220, P::kOrange, PlaySprites::Load("hud_retry"));
+  P::OnClick(retry.button, pause, [](SettingPause& p) { p.ButRetry(); });
   pause->textRetry = retry.label;
   const IconButton menu = MenuButton("ButtonMenu", "TextMenu", box, -370, kPurple, PlaySprites::Load("hud_home"));
-  OnClick(menu.button, pause, [](SettingPause& p) { p.ButtonMenu(); });
+  P::OnClick(menu.button, pause, [](SettingPause& p) { p.ButtonMenu(); });
   pause->textMenu = menu.label;
   return pause;
 }
@@ -148,16 +101,16 @@ struct Confirmation {
 };
 Confirmation BuildConfirmation(const std::string& name, Transform* layer, const char* yesName, const char* noName) {
   Confirmation c{};
-  c.root = Root(name, layer);
-  Transform* box = Box(c.root, {0, 0}, {840, 640});
-  c.close = CloseButton(box);
+  c.root = P::Root(name, layer);
+  Transform* box = P::Box(&c.root->transform(), {0, 0}, {840, 640});
+  c.close = P::CloseButton(box);
   RectTransform* title = Rect("Title", box, {0, 100}, {680, 240});
   c.title = F::AddUiText(title->gameObject(), "", 60, Color::white());
   c.title->wrap = true;
-  c.yesButton = FlatButton(yesName, box, {-195, -180}, {330, 140}, kOrange);
-  c.yes = Label("YesTxt", &c.yesButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
+  c.yesButton = FlatButton(yesName, box, {-195, -180}, {330, 140}, P::kOrange);
+  c.yes = P::Label("YesTxt", &c.yesButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
   c.noButton = FlatButton(noName, box, {195, -180}, {330, 140}, kGreen);
-  c.no = Label("NoTxt", &c.noButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
+  c.no = P::Label("NoTxt", &c.noButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
   return c;
 }
 
@@ -168,9 +121,9 @@ BackToRetry* BuildRetry(Transform* layer, GameObject* pausePanel) {
   retry->YesTxt = c.yes;
   retry->NoTxt = c.no;
   retry->panelPause = pausePanel;
-  OnClick(c.yesButton, retry, [](BackToRetry& r) { r.ButYes(); });
-  OnClick(c.noButton, retry, [](BackToRetry& r) { r.ButNo(); });
-  OnClick(c.close, retry, [](BackToRetry& r) { r.ButNo(); });
+  P::OnClick(c.yesButton, retry, [](BackToRetry& r) { r.ButYes(); });
+  P::OnClick(c.noButton, retry, [](BackToRetry& r) { r.ButNo(); });
+  P::OnClick(c.close, retry, [](BackToRetry& r) { r.ButNo(); });
   return retry;
 }
 
@@ -180,39 +133,39 @@ BackToMenu* BuildMenu(Transform* layer) {
   menu->Title = c.title;
   menu->YesTxt = c.yes;
   menu->NoTxt = c.no;
-  OnClick(c.yesButton, menu, [](BackToMenu& m) { m.ButtonYes(); });
-  OnClick(c.noButton, menu, [](BackToMenu& m) { m.ButtonNo(); });
-  OnClick(c.close, menu, [](BackToMenu& m) { m.ButtonNo(); });
+  P::OnClick(c.yesButton, menu, [](BackToMenu& m) { m.ButtonYes(); });
+  P::OnClick(c.noButton, menu, [](BackToMenu& m) { m.ButtonNo(); });
+  P::OnClick(c.close, menu, [](BackToMenu& m) { m.ButtonNo(); });
   return menu;
 }
 
 // ---- How to play ----
 
 HowtoPlay* BuildHowtoPlay(Transform* layer) {
-  GameObject* root = Root("HowtoPlay", layer);
+  GameObject* root = P::Root("HowtoPlay", layer);
   auto* howto = root->AddComponent<HowtoPlay>();
   std::array<Sprite*, HowtoPlay::kPages> pages = {&howto->tut1, &howto->tut2, &howto->tut3, &howto->tut4, &howto->tut5,
                                                   &howto->tut6, &howto->tut7, &howto->tut8, &howto->tut9};
   for (int n = 1; n <= HowtoPlay::kPages; ++n) *pages[n - 1] = PlaySprites::Load(std::string("howto/tut") + std::to_string(n));
 
-  Transform* box = Box(root, {0, 0}, {980, 1540});
+  Transform* box = P::Box(&root->transform(), {0, 0}, {980, 1540});
   howto->textTitle = Title(box, 56, 640, 68);
-  OnClick(CloseButton(box), howto, [](HowtoPlay& h) { h.ButClose(); });
+  P::OnClick(P::CloseButton(box), howto, [](HowtoPlay& h) { h.ButClose(); });
   // The picture in a dark frame, then its caption under it.
   RectTransform* frame = Rect("Frame", box, {0, 207}, {916, 766});
   F::AddUiImage(frame->gameObject(), {}, Color::Hex(0x0A0E24))->cornerRadius = 28;
-  howto->imgSlide = Picture("ImgSlide", &frame->transform(), {0, 0}, {900, 750}, howto->tut1);
-  howto->textCaption = Label("TxtCaption", box, {0, -300}, {880, 220}, 52, kCaption);
+  howto->imgSlide = P::Picture("ImgSlide", &frame->transform(), {0, 0}, {900, 750}, howto->tut1);
+  howto->textCaption = P::Label("TxtCaption", box, {0, -300}, {880, 220}, 52, kCaption);
   howto->textCaption->wrap = true;
 
   Button* previous = FlatButton("ButPrevious", box, {-310, -590}, {240, 140}, kBlue);
-  Picture("Arrow", &previous->transform(), {0, 0}, {90, 90}, PlaySprites::Load("hud_arrow_left"));
-  OnClick(previous, howto, [](HowtoPlay& h) { h.ButPrevious(); });
+  P::Picture("Arrow", &previous->transform(), {0, 0}, {90, 90}, PlaySprites::Load("hud_arrow_left"));
+  P::OnClick(previous, howto, [](HowtoPlay& h) { h.ButPrevious(); });
   howto->butPrevious = &previous->gameObject();
-  howto->text = Label("TxtPage", box, {0, -590}, {240, 100}, 64, Color::white());
+  howto->text = P::Label("TxtPage", box, {0, -590}, {240, 100}, 64, Color::white());
   Button* next = FlatButton("ButNext", box, {310, -590}, {240, 140}, kGreen);
-  Picture("Arrow", &next->transform(), {0, 0}, {90, 90}, PlaySprites::Load("hud_arrow_right"));
-  OnClick(next, howto, [](HowtoPlay& h) { h.ButNext(); });
+  P::Picture("Arrow", &next->transform(), {0, 0}, {90, 90}, PlaySprites::Load("hud_arrow_right"));
+  P::OnClick(next, howto, [](HowtoPlay& h) { h.ButNext(); });
   howto->butNext = &next->gameObject();
   return howto;
 }
@@ -231,18 +184,18 @@ GameObject* BuildSoundDrawer(Transform* layer) {
   RectTransform* box = F::UiObject("Box", &root->transform(), {1, 0}, {0, 230}, {480, 170});
   box->SetPivot({0, 0});
   box->SetAnchoredPosition({0, 230});
-  F::AddUiImage(box->gameObject(), {}, kPanelEdge, true)->cornerRadius = 40;
+  F::AddUiImage(box->gameObject(), {}, P::kPanelEdge, true)->cornerRadius = 40;
   auto* slide = box->gameObject().AddComponent<PanelSettingMove>();
   slide->panelSetting = &root->gameObject();
 
   Button* sound = FlatButton("ButtonSound", &box->transform(), {-70, 0}, {300, 130}, kBlue);
-  settings->imgSound = Picture("Icon", &sound->transform(), {-100, 2}, {76, 76}, settings->soundOn);
-  settings->textSound = Label("TextSound", &sound->transform(), {40, 4}, {190, 80}, 40, Color::white());
-  OnClick(sound, settings, [](SettingStart& s) { s.ButtonSound(); });
+  settings->imgSound = P::Picture("Icon", &sound->transform(), {-100, 2}, {76, 76}, settings->soundOn);
+  settings->textSound = P::Label("TextSound", &sound->transform(), {40, 4}, {190, 80}, 40, Color::white());
+  P::OnClick(sound, settings, [](SettingStart& s) { s.ButtonSound(); });
   RectTransform* close = Rect("ButtonClose", &box->transform(), {160, 0}, {130, 130});
-  F::AddUiImage(close->gameObject(), LevelArt::Disc(), kRed, true)->preserveAspect = true;
-  Picture("Cross", &close->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
-  OnClick(close->gameObject().AddComponent<Button>(), slide, [](PanelSettingMove& m) { m.Move(); });
+  F::AddUiImage(close->gameObject(), LevelArt::Disc(), P::kRed, true)->preserveAspect = true;
+  P::Picture("Cross", &close->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
+  P::OnClick(close->gameObject().AddComponent<Button>(), slide, [](PanelSettingMove& m) { m.Move(); });
   return &root->gameObject();
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/PlayField.h"
 
+#include <memory>
 #include <random>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -15,11 +16,14 @@
 #include "engine/ui/UiText.h"
 #include "play/CheckGameEndFail.h"
 #include "play/Dangreous.h"
+#include "play/GameControll.h"
+#include "play/GameEndless.h"
 #include "play/PlayLayers.h"
 #include "play/WallControl.h"
 #include "scenes/LevelArt.h"
 #include "scenes/LevelScene.h"
 #include "scenes/templates/PlaySprites.h"
+#include "scenes/templates/SkillTemplates.h"
 #include "screens/AutoOff.h"
 
 using namespace engine;
@@ -250,6 +254,62 @@ BoxCollider2D* PlayField::BuildControllerHolder(const std::string& name) {
   searchBox->SetEnabled(false);
   return searchBox;
 }
+
+PlayField::World PlayField::BuildWorld() {
+  PlayLayers::ApplyCollisionMatrix();
+  World world;
+  world.bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
+  BuildCamera();
+  BuildSky();
+  BuildField(world.bouncy);
+  world.warning = BuildSensors(world.loss);
+  world.ballStart = BuildBallPicture("BallImageStart", "TxtSllBallStart", world.startLabel, 1.f);
+  world.ballEnd = BuildBallPicture("BallImageEnd", "TxtSllBallEnd", world.endLabel, 0.8f);
+  world.ballEnd->SetActive(false);
+  world.guide = BuildGuide();
+  return world;
+}
+
+template <class C>
+void PlayField::WireController(C& c, const World& world, BoxCollider2D* searchBox, const Handle<UiText>& stage,
+                               const Handle<UiText>& score, const BoosterBar& bar, GameObject* panelEndgame,
+                               GameObject* panelContinue) {
+  c.Xspace = L::kCellGap;
+  c.Yspace = L::kCellGap;
+  c.Xstart = L::kXstart;
+  c.Ystart = L::kYstart;
+  c.boxCheckAll = searchBox;
+  c.txtStage = stage;
+  c.txtScore = score;
+  c.ballImageStart = world.ballStart;
+  c.ballImageEnd = world.ballEnd;
+  c.txtSllBallStart = world.startLabel;
+  c.txtSllBallEnd = world.endLabel;
+  c.lineRenderer1 = world.guide.lines[0];
+  c.lineRenderer2 = world.guide.lines[1];
+  c.lineRenderer3 = world.guide.lines[2];
+  c.ballDim = world.guide.markers[0];
+  c.ballDim1 = world.guide.markers[1];
+  c.ballDim2 = world.guide.markers[2];
+  c.materialAimAssist = GuideMaterials();
+  c.layerWall = 1 << PlayLayers::kWall;
+  c.groupShootBall = bar.shootGroup;
+  c.groupBallComeBack = bar.comeBackGroup;
+  c.dangreous = world.warning;
+  c.x2 = bar.x2;
+  c.txtDuplicate = bar.duplicate;
+  c.panelEndgame = panelEndgame;
+  c.panelContinue = panelContinue;
+  c.bombPrefab = SkillTemplates::bombPrefab;
+  c.multiplePrefab = SkillTemplates::multiplePrefab;
+}
+
+template void PlayField::WireController<GameControll>(GameControll&, const World&, BoxCollider2D*,
+                                                      const Handle<UiText>&, const Handle<UiText>&, const BoosterBar&,
+                                                      GameObject*, GameObject*);
+template void PlayField::WireController<GameEndless>(GameEndless&, const World&, BoxCollider2D*, const Handle<UiText>&,
+                                                     const Handle<UiText>&, const BoosterBar&, GameObject*,
+                                                     GameObject*);
 
 PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   BoosterBar bar;

@@ -2,8 +2,9 @@
 // What both play scenes are built of: the camera, the star dust, the walled field with its floor
 // and launch line, the bottom-line and warning triggers, the launch-point pictures, the guide,
 // the booster bar with the recall group and speed label, the controller's holder with its search
-// box and the play area bound to a controller's touch handlers. Used by the level and the endless
-// scene builders while a scene loads; stateless.
+// box, the scene references both controllers take, and the play area bound to a controller's touch
+// handlers. Used by the level and the endless scene builders (and the demo, for its camera and
+// sprites) while a scene loads; stateless.
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,19 @@ class PlayField {
   static std::vector<engine::LineMaterial> GuideMaterials();
   /// The controller's object at the board's middle with the search box of the end of a turn.
   static engine::BoxCollider2D* BuildControllerHolder(const std::string& name);
+  struct World {
+    Material bouncy;
+    CheckGameEndFail* loss = nullptr;
+    engine::GameObject* warning = nullptr;
+    engine::GameObject* ballStart = nullptr;
+    engine::GameObject* ballEnd = nullptr;
+    engine::Handle<engine::TextMesh> startLabel, endLabel;
+    Guide guide;
+  };
+  /// The world both play scenes open with, in this order: the collision matrix, the camera, the
+  /// sky, the field of bouncy material, the sensors, the two ball pictures (the end one hidden)
+  /// and the guide.
+  static World BuildWorld();
 
   // ---- Screen ----
   static engine::RectTransform* UiObject(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
@@ -74,6 +88,15 @@ class PlayField {
   /// The three booster buttons with their badges (between turns) and the recall group with the
   /// speed label and the speed-up sign (during a volley), along the bottom edge.
   static BoosterBar BuildBoosterBar(engine::Transform* canvas);
+
+  /// Gives controller c (GameControll or GameEndless) what both modes take from the scene: the
+  /// grid, the search box, the stage and score labels, the world's pictures and guide, the
+  /// booster bar, the warning, the end panels and the boosters' templates.
+  template <class C>
+  static void WireController(C& c, const World& world, engine::BoxCollider2D* searchBox,
+                             const engine::Handle<engine::UiText>& stage, const engine::Handle<engine::UiText>& score,
+                             const BoosterBar& bar, engine::GameObject* panelEndgame,
+                             engine::GameObject* panelContinue);
 
   /// The play area over the field, its press, drag, release and leave bound to the controller.
   template <class C>

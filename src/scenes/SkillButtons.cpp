@@ -13,44 +13,26 @@
 #include "play/GameEndless.h"
 #include "play/PlayUndo.h"
 #include "scenes/LevelArt.h"
+#include "scenes/PlayField.h"
 #include "scenes/SkillArt.h"
 #include "screens/AdOfferButton.h"
 #include "services/admob.h"
 
 using namespace engine;
+using F = PlayField;
 
 namespace {
 
 const Color kButtonColor = Color::Hex(0x3A4690);
-const Color kOutline = Color::Hex(0x0A0E24, 0.9f);
 constexpr float kButtonSize = 150;
-
-RectTransform* UiObject(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-  auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
-  rect->Place(anchor, at, size);
-  return rect;
-}
-
-UiText* AddLabel(GameObject& o, const std::string& text, float size, Color color) {
-  auto* t = o.AddComponent<UiText>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = color;
-  t->weight = FontWeight::Bold;
-  t->outlineWidth = size * 0.06f;
-  t->outlineColor = kOutline;
-  return t;
-}
 
 // A button whose bottom-left corner is at x along the group's bottom edge, level with the boosters.
 RectTransform* BuildButton(Transform* group, const std::string& name, const Sprite& icon, float x) {
-  RectTransform* button = UiObject(name, group, {0, 0}, {x, 24}, {kButtonSize, kButtonSize});
-  auto* image = button->gameObject().AddComponent<UiImage>();
-  image->sprite = LevelArt::Button();
-  image->color = kButtonColor;
-  image->raycastTarget = true;
+  RectTransform* button = F::UiObject(name, group, {0, 0}, {x, 24}, {kButtonSize, kButtonSize});
+  F::AddUiImage(button->gameObject(), LevelArt::Button(), kButtonColor, true);
   button->gameObject().AddComponent<Button>();
-  auto* picture = UiObject("Icon", &button->transform(), {0.5f, 0.5f}, {0, 6}, {96, 96})->gameObject().AddComponent<UiImage>();
+  auto* picture =
+      F::UiObject("Icon", &button->transform(), {0.5f, 0.5f}, {0, 6}, {96, 96})->gameObject().AddComponent<UiImage>();
   picture->sprite = icon;
   picture->preserveAspect = true;
   return button;
@@ -75,27 +57,24 @@ void BindClick(GameObject* group, const std::string& name, Handle<C> controller,
 void SkillButtons::BuildVolleyButtons(Transform* comeBackGroup) {
   BuildButton(comeBackGroup, "ButtonBallComeBack", SkillArt::RecallIcon(), 40);
   RectTransform* undo = BuildButton(comeBackGroup, "ButtonUnDo", SkillArt::UndoIcon(), 205);
-  RectTransform* price = UiObject("Price", &undo->transform(), {0.5f, 0}, {0, 6}, {120, 44});
+  RectTransform* price = F::UiObject("Price", &undo->transform(), {0.5f, 0}, {0, 6}, {120, 44});
   auto* back = price->gameObject().AddComponent<UiImage>();
   back->color = Color::Hex(0x141A3E, 0.9f);
   back->cornerRadius = 22;
-  AddLabel(price->gameObject(), std::to_string(PlayUndo<GameControll>::kPrice), 30, Color::Hex(0xFFC61A));
+  F::AddUiText(price->gameObject(), std::to_string(PlayUndo<GameControll>::kPrice), 30, Color::Hex(0xFFC61A));
 }
 
 void SkillButtons::BuildAdButton(Transform* shootGroup) {
   // Narrower than the boosters, so that it keeps clear of the landmine and of the edge.
-  RectTransform* button = UiObject("ButtonPlayAdAddedBall", shootGroup, {0.5f, 0}, {456, 24}, {120, kButtonSize});
-  auto* image = button->gameObject().AddComponent<UiImage>();
-  image->sprite = LevelArt::Button();
-  image->color = Color::Hex(0x2FD37A);
-  image->raycastTarget = true;
+  RectTransform* button = F::UiObject("ButtonPlayAdAddedBall", shootGroup, {0.5f, 0}, {456, 24}, {120, kButtonSize});
+  F::AddUiImage(button->gameObject(), LevelArt::Button(), F::kButtonGreen, true);
   button->gameObject().AddComponent<Button>();
   button->gameObject().AddComponent<AdOfferButton>()->adUnitId = admob::ItemADUnitId;
-  RectTransform* label = UiObject("Label", &button->transform(), {0.5f, 0.5f}, {0, 16}, {110, 70});
-  AddLabel(label->gameObject(), "+30", 44, Color::white());
-  RectTransform* caption = UiObject("Free", &button->transform(), {0.5f, 0}, {0, 14}, {110, 40});
+  RectTransform* label = F::UiObject("Label", &button->transform(), {0.5f, 0.5f}, {0, 16}, {110, 70});
+  F::AddUiText(label->gameObject(), "+30", 44, Color::white());
+  RectTransform* caption = F::UiObject("Free", &button->transform(), {0.5f, 0}, {0, 14}, {110, 40});
   const std::string free = Configure::instance ? Configure::instance->GetLanguageTxt("Free") : "Free";
-  AddLabel(caption->gameObject(), free, 28, Color::white());
+  F::AddUiText(caption->gameObject(), free, 28, Color::white());
 }
 
 template <class C>

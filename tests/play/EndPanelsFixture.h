@@ -60,6 +60,13 @@ class EndPanelsFixture : public LevelFixture {
     for (int i = 0; i < pickups; ++i) b.Set(6 + i / 8, columns[i % 8], 21, 1);
     return {b, bricks};
   }
+  /// Levels 1 to 6 won by one straight volley with three stars, then level 7: a wall, only lost.
+  void WriteSixWinsThenAWall() {
+    std::vector<Board> levels;
+    for (int l = 1; l <= 6; ++l) levels.push_back(StarBoard(l, 3).first);
+    levels.push_back(Wall(6));
+    WriteLevels(levels);
+  }
   /// Levels 1 to `count`: `level` is the star board, the others a single brick.
   void WriteStarLevels(int count, int level, int stars) {
     std::vector<Board> levels;
@@ -86,7 +93,6 @@ class EndPanelsFixture : public LevelFixture {
   Json Panels() const { return driver.State()["end_panels"]; }
   Json Offer() const { return Panels()["continue"]; }
   Json Result() const { return Panels()["result"]; }
-  float Time() const { return driver.State()["t"].get<float>(); }
 
   static MsgPlayer& Record() { return *GameData::instance->playerData; }
   static int Golds() { return Record().Golds; }

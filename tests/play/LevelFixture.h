@@ -104,9 +104,18 @@ class LevelFixture : public ::testing::Test {
     Start(level);
   }
 
+  /// A row of unbreakable squares across the top of the visible board keeps the level going.
+  static Board Ceiling(int cells = 81) {
+    Board b(cells);
+    for (int c = 0; c < 9; ++c) b.Set(8, c, 1, 9000);
+    return b;
+  }
+
   Json Level() const { return driver.State()["level"]; }
   Json Player() const { return driver.State()["player"]; }
   Json Labels() const { return Level()["labels"]; }
+  /// The game time, in seconds.
+  float Time() const { return driver.State()["t"].get<float>(); }
 
   /// A press and a release at a world point: one volley toward it.
   void Shoot(engine::Vector2 at) {

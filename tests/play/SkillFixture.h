@@ -14,13 +14,6 @@
 
 class SkillFixture : public LevelFixture {
  protected:
-  /// A row of unbreakable squares across the top of the visible board keeps the level going.
-  static Board Ceiling(int cells = 81) {
-    Board b(cells);
-    for (int c = 0; c < 9; ++c) b.Set(8, c, 1, 9000);
-    return b;
-  }
-
   /// Coins and the three goods counts (bomb, multiple, landmine), as the badges then show them.
   void SetWallet(int golds, std::vector<int> goods) {
     MsgPlayer& record = *GameData::instance->playerData;
@@ -53,5 +46,4 @@ class SkillFixture : public LevelFixture {
 
   /// The world x of a board column (column 0 at the right-hand end, column 4 at x = 0).
   static float ColumnX(int column) { return 4 * 1.15f - static_cast<float>(column) * 1.15f; }
-  float Time() const { return driver.State()["t"].get<float>(); }
 };

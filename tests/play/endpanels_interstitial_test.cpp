@@ -53,10 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Stars, Interstitial,
 
 TEST_F(Interstitial, APanelThatShowedTheRatePromptShowsNoInterstitialUntilTheSceneReloads) {
   // Level 6 won again with three stars opens the rate prompt; level 7 is only lost.
-  std::vector<Board> levels;
-  for (int l = 1; l <= 6; ++l) levels.push_back(StarBoard(l, 3).first);
-  levels.push_back(Wall(6));
-  WriteLevels(levels);
+  WriteSixWinsThenAWall();
   WriteBalls({1, 1, 1, 1, 1, 1, 1});
   StartLevel(6);
   Record().LevelStar = {3, 3, 3, 3, 3, 3};

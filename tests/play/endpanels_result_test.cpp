@@ -95,10 +95,7 @@ class ResultButtons : public EndPanelsFixture {};
 
 TEST_F(ResultButtons, NextLevelRetryAndCloseStartTheRightGame) {
   // Level 6 is won with one shot; level 7 is lost after two.
-  std::vector<Board> levels;
-  for (int l = 1; l <= 6; ++l) levels.push_back(StarBoard(l, 3).first);
-  levels.push_back(Wall(6));
-  WriteLevels(levels);
+  WriteSixWinsThenAWall();
   WriteBalls({1, 1, 1, 1, 1, 1, 3});
   StartLevel(6);
   ShootUp();

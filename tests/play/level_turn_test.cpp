@@ -14,14 +14,7 @@ constexpr float kStep = 1.14f;  // one board step: Yspace + 0.99
 
 class LevelTurn : public LevelFixture {
  protected:
-  // A row of unbreakable squares across the top of the visible board keeps the level going.
-  static Board Ceiling(int cells = 81) {
-    Board b(cells);
-    for (int c = 0; c < 9; ++c) b.Set(8, c, 1, 9000);
-    return b;
-  }
   float BoardY() const { return Level()["board"][1].get<float>(); }
-  float Time() const { return driver.State()["t"].get<float>(); }
 };
 
 TEST_F(LevelTurn, AVolleyReleasesOneBallAtATimeMoreThanATwelfthOfASecondApart) {
