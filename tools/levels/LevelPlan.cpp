@@ -37,6 +37,10 @@ const std::map<int, std::string> kWords{
     {80, "OK"}, {100, "WOW"}, {120, "YES"}, {140, "ACE"}, {160, "MAX"}, {180, "TOP"}, {200, "WIN"},
 };
 
+// Levels whose three drawings stacked a board the level checker could not clear with the level's
+// balls: they leave out the lowest drawing, the one the first volleys meet.
+const std::vector<int> kWithoutLowestDrawing{152};
+
 const std::vector<std::string> kDrawings{
     "arrow_up", "arrow_down", "diamond", "diamond_hollow", "heart", "checker", "gates", "frame",
     "pyramid", "steps", "x_cross", "plus_sign", "invader", "smiley", "star", "house", "tree",
@@ -88,8 +92,9 @@ std::vector<std::string> LevelPlan::Blocks(int level) const {
   if (auto it = kWords.find(level); it != kWords.end()) return {"word:" + it->second};
   // Two drawings a level, three on most levels past 100, walking through the rotation.
   const int count = level > 100 && level % 3 != 1 ? 3 : 2;
+  const bool thinned = std::ranges::find(kWithoutLowestDrawing, level) != kWithoutLowestDrawing.end();
   std::vector<std::string> blocks;
-  for (int j = 0; j < count; ++j) {
+  for (int j = thinned ? 1 : 0; j < count; ++j) {
     const int index = ((level - 61) * 2 + j * 7 + (level > 100 ? level / 3 : 0)) % static_cast<int>(rotation_.size());
     std::string name = rotation_[index];
     if (LevelRandom::Hash(seed_, level, j, 3) < 0.5) name += "~";
