@@ -39,7 +39,7 @@ const std::map<int, std::string> kWords{
 
 // Levels whose three drawings stacked a board the level checker could not clear with the level's
 // balls: they leave out the lowest drawing, the one the first volleys meet.
-const std::vector<int> kWithoutLowestDrawing{152};
+const std::vector<int> kWithoutLowestDrawing{152, 192};
 
 const std::vector<std::string> kDrawings{
     "arrow_up", "arrow_down", "diamond", "diamond_hollow", "heart", "checker", "gates", "frame",
