@@ -24,6 +24,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "play/BallControll.h"
@@ -295,8 +296,13 @@ BENCHMARK(BM_LevelRenderedFrame300Balls)->Args({1080, 1920})->Args({540, 960})->
 void BM_HeadlessVolleyOf50(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
   const Vector2 aims[] = {{0.6f, 0}, {-1.2f, 0}, {2.4f, 0}, {-3.0f, 0}, {0.1f, 0}, {4.0f, 2}, {-4.0f, 2}};
+  // As the headless game runs: frames are not drawn.
+  const auto discarding = [] {
+    return std::make_unique<engine::NullRenderBackend>(engine::PixelSize{1080, 1920},
+                                                       engine::NullRenderBackend::Mode::Discard);
+  };
   auto folder = std::make_unique<RunFolder>("volley");
-  if (!StartGame(state, *folder, kNormalVolleyLevel, false)) return;
+  if (!StartGame(state, *folder, kNormalVolleyLevel, false, discarding())) return;
   Driver driver;
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
   int turn = 0, volley = 0;
@@ -323,7 +329,7 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
       state.PauseTiming();
       GameApp::Stop();
       folder = std::make_unique<RunFolder>("volley");
-      if (!StartGame(state, *folder, kNormalVolleyLevel, false)) return;
+      if (!StartGame(state, *folder, kNormalVolleyLevel, false, discarding())) return;
       state.ResumeTiming();
     }
   }

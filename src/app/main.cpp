@@ -1,16 +1,21 @@
 // quellzor: the game in a window, or headless with the JSON driver on standard input and output.
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessLoop.h"
 #include "app/StopSignal.h"
 #include "app/WindowLoop.h"
+#include "engine/render/NullRenderBackend.h"
 
 namespace {
 
 int RunHeadless(const AppOptions& options) {
-  const std::string error = GameApp::Start(options);
+  // Nothing is shown: frames are not drawn (a screenshot draws its own frame offscreen).
+  auto renderer = std::make_unique<engine::NullRenderBackend>(engine::PixelSize{1080, 1920},
+                                                               engine::NullRenderBackend::Mode::Discard);
+  const std::string error = GameApp::Start(options, std::move(renderer));
   if (!error.empty()) {
     std::cerr << "quellzor: " << error << "\n";
     return 2;

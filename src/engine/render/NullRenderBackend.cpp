@@ -22,7 +22,7 @@ void CountGlyphs(std::string_view text, int& narrow, int& wide) {
 
 }  // namespace
 
-NullRenderBackend::NullRenderBackend(PixelSize outputSize) : size_(outputSize) {}
+NullRenderBackend::NullRenderBackend(PixelSize outputSize, Mode mode) : size_(outputSize), mode_(mode) {}
 
 void NullRenderBackend::BeginFrame(Color clear) {
   clear_ = clear;

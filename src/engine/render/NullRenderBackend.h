@@ -25,8 +25,12 @@ class NullRenderBackend final : public RenderBackend {
     int pixelSize = 0;
   };
 
+  /// Record keeps every draw of the last frame for inspection; Discard is for headless runs that
+  /// only play, where walking the frame would be wasted work.
+  enum class Mode { Record, Discard };
+
   /// A portrait 1080 x 1920 output unless told otherwise.
-  explicit NullRenderBackend(PixelSize outputSize = {1080, 1920});
+  explicit NullRenderBackend(PixelSize outputSize = {1080, 1920}, Mode mode = Mode::Record);
 
   void SetOutputSize(PixelSize size) { size_ = size; }
 
@@ -44,6 +48,7 @@ class NullRenderBackend final : public RenderBackend {
   Vector2 MeasureText(const TextStyle& style, std::string_view text) override;
   std::optional<Image> ReadPixels() override { return std::nullopt; }
   bool IsNull() const override { return true; }
+  bool KeepsDraws() const override { return mode_ == Mode::Record; }
 
   /// Calls made since the last BeginFrame (the whole last frame once it has ended).
   const std::vector<DrawRecord>& draws() const { return draws_; }
@@ -55,6 +60,7 @@ class NullRenderBackend final : public RenderBackend {
 
  private:
   PixelSize size_;
+  Mode mode_;
   Color clear_;
   int frames_ = 0;
   TextureId nextId_ = 1;

@@ -117,6 +117,8 @@ class RenderBackend {
   virtual std::optional<Image> ReadPixels() = 0;
   /// True for the null backend: nothing is drawn, so callers may skip work that only shows.
   virtual bool IsNull() const { return false; }
+  /// False for a backend that throws every draw away: the frame is then not walked at all.
+  virtual bool KeepsDraws() const { return true; }
 
   /// ReadPixels written as a PNG; false (and a log line) when there are no pixels or the write fails.
   bool SaveScreenshot(const std::string& path);

@@ -202,7 +202,7 @@ void RenderSystem::RenderFrame() {
 
   RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
   backend_->BeginFrame(ClearColor());
-  DrawFrame(pass);
+  if (backend_->KeepsDraws()) DrawFrame(pass);
   backend_->EndFrame();
   lastDrawCount_ = pass.drawCount();
 }
