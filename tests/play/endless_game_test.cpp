@@ -47,7 +47,7 @@ TEST_F(EndlessGame, ANewGameStartsWithOneBallAndOneRowOnTheTopRow) {
   const Json e = Endless();
   EXPECT_EQ(e["curFloor"], 1);
   EXPECT_EQ(e["levelBall"], 1);
-  EXPECT_EQ(e["floors"], 60);
+  EXPECT_EQ(e["floors"], 200);
   EXPECT_EQ(e["loaded"], 81);
   EXPECT_EQ(e["score"], 0);
   const auto keys = Ints(e["keys"]), values = Ints(e["values"]);
@@ -140,7 +140,7 @@ TEST_F(EndlessGame, EnteringTheSceneAgainReadsTheFloorTableOnce) {
   engine::SceneManager::LoadScene(3);
   driver.Frames(2);
   ASSERT_TRUE(driver.Until("aiming", 3).ok);
-  EXPECT_EQ(Endless()["floors"], 60);
+  EXPECT_EQ(Endless()["floors"], 200);
   EXPECT_EQ(Endless()["curFloor"], 1);
 }
 

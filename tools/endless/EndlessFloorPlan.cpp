@@ -36,13 +36,16 @@ EndlessFloorPlan::Weights Map(int f, std::initializer_list<std::pair<int, Anchor
 // Brick codes: 1 square, 2 double square, 3-6 triangles, 7-10 blast squares; pickups: 18-20
 // lasers, 24 spinner.
 EndlessFloorPlan::Weights GeneralCount(int f) {
-  // From about two bricks a row to about three: each brick needs as many hits as its floor, so
-  // a few more bricks a row is a lot more work; the gaps between them are where balls get through.
-  return Map(f, {{1, {{1, 30}, {10, 20}, {25, 12}, {40, 8}, {60, 5}}},
-                 {2, {{1, 50}, {10, 45}, {25, 40}, {40, 35}, {60, 30}}},
-                 {3, {{1, 20}, {10, 30}, {25, 36}, {40, 38}, {60, 40}}},
-                 {4, {{8, 0}, {10, 5}, {25, 12}, {40, 17}, {60, 20}}},
-                 {5, {{30, 0}, {45, 2}, {60, 5}}}});
+  // From about two bricks a row to about three by floor 60, then quickly to four and a half by
+  // floor 100 and slowly on to five by floor 200 (counting the specials):
+  // each brick needs as many hits as its floor, so a few more bricks a row is a lot more work;
+  // the gaps between them are where balls get through. The balls keep pace with the floor number,
+  // so it is the bricks a row that decide how far a player gets.
+  return Map(f, {{1, {{1, 30}, {10, 20}, {25, 12}, {40, 8}, {60, 5}, {100, 0}}},
+                 {2, {{1, 50}, {10, 45}, {25, 40}, {40, 35}, {60, 30}, {100, 10}, {200, 5}}},
+                 {3, {{1, 20}, {10, 30}, {25, 36}, {40, 38}, {60, 40}, {100, 35}, {200, 30}}},
+                 {4, {{8, 0}, {10, 5}, {25, 12}, {40, 17}, {60, 20}, {100, 35}, {200, 35}}},
+                 {5, {{30, 0}, {45, 2}, {60, 5}, {100, 20}, {200, 30}}}});
 }
 
 EndlessFloorPlan::Weights GeneralType(int f) {
@@ -53,19 +56,20 @@ EndlessFloorPlan::Weights GeneralType(int f) {
 }
 
 EndlessFloorPlan::Weights SpecialCount(int f) {
-  // No special brick before floor 6; one in three rows by floor 30, one in two by floor 60.
-  return Map(f, {{0, {{1, 100}, {5, 100}, {10, 85}, {30, 66}, {60, 52}}},
-                 {1, {{5, 0}, {10, 15}, {30, 34}, {60, 44}}},
-                 {2, {{35, 0}, {45, 2}, {60, 4}}}});
+  // No special brick before floor 6; one in three rows by floor 30, one in two by floor 60,
+  // more than four in five by floor 200.
+  return Map(f, {{0, {{1, 100}, {5, 100}, {10, 85}, {30, 66}, {60, 52}, {100, 40}, {200, 32}}},
+                 {1, {{5, 0}, {10, 15}, {30, 34}, {60, 44}, {100, 50}, {200, 52}}},
+                 {2, {{35, 0}, {45, 2}, {60, 4}, {100, 10}, {200, 16}}}});
 }
 
 EndlessFloorPlan::Weights SpecialType(int f) {
   // The helpful blast bricks come first; the double squares take over from floor 15.
-  return Map(f, {{2, {{10, 0}, {15, 30}, {30, 45}, {60, 55}}},
-                 {7, {{1, 50}, {30, 16}, {60, 12}}},
-                 {8, {{1, 50}, {30, 16}, {60, 12}}},
-                 {9, {{12, 0}, {20, 10}, {60, 9}}},
-                 {10, {{15, 0}, {25, 10}, {60, 12}}}});
+  return Map(f, {{2, {{10, 0}, {15, 30}, {30, 45}, {60, 55}, {100, 68}, {200, 75}}},
+                 {7, {{1, 50}, {30, 16}, {60, 12}, {100, 8}, {200, 6}}},
+                 {8, {{1, 50}, {30, 16}, {60, 12}, {100, 8}, {200, 6}}},
+                 {9, {{12, 0}, {20, 10}, {60, 9}, {100, 7}, {200, 5}}},
+                 {10, {{15, 0}, {25, 10}, {60, 12}, {100, 9}, {200, 8}}}});
 }
 
 EndlessFloorPlan::Weights ElementCount(int f) {
@@ -83,15 +87,20 @@ EndlessFloorPlan::Weights ElementType(int f) {
 
 EndlessFloorPlan::Weights AddBallCount(int f) {
   // A pickup in every row, two in more and more rows from floor 10: the stock of balls has to
-  // keep up with bricks that carry the floor number.
-  return Map(f, {{1, {{1, 100}, {10, 100}, {30, 80}, {60, 65}}}, {2, {{10, 0}, {30, 20}, {60, 35}}}});
+  // keep up with bricks that carry the floor number. Past floor 60 the second pickup goes and
+  // rows without one come: from there the balls fall behind the numbers, which is what ends a
+  // good player's game.
+  return Map(f, {{0, {{60, 0}, {100, 10}, {200, 20}}},
+                 {1, {{1, 100}, {10, 100}, {30, 80}, {60, 65}, {100, 85}, {200, 80}}},
+                 {2, {{10, 0}, {30, 20}, {60, 35}, {100, 5}, {200, 0}}}});
 }
 
 EndlessFloorPlan::Weights AddBallQty(int f) {
-  // Bigger pickups from floor 15, so that missing one costs more the higher the floor.
-  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 80}, {60, 70}}},
-                 {2, {{15, 0}, {30, 20}, {60, 24}}},
-                 {3, {{40, 0}, {60, 6}}}});
+  // Bigger pickups from floor 15, so that missing one costs more the higher the floor; past
+  // floor 60 they shrink again.
+  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 80}, {60, 70}, {100, 85}, {200, 95}}},
+                 {2, {{15, 0}, {30, 20}, {60, 24}, {100, 15}, {200, 5}}},
+                 {3, {{40, 0}, {60, 6}, {100, 0}}}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 class EndlessFloorPlan {
  public:
-  static constexpr int kFloorCount = 60;
+  static constexpr int kFloorCount = 200;
 
   /// (key, weight) in table order; weights are whole numbers, zero weights are left out.
   using Weights = std::vector<std::pair<int, int>>;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "EndlessBot.h"
 #include "LevelBot.h"
 #include "LevelReport.h"
 
@@ -23,13 +24,26 @@ constexpr const char* kUsage =
     "level. Before every volley it tries K directions (default 21) in resumed copies of the saved\n"
     "board, then R closer ones on each side of the two best (default 2), and shoots the best one. --parallel plays P levels at once. --write-doc puts the results\n"
     "into the table of FILE (docs/levels.md). Exit status: 0 when every level was won, 3 when one\n"
-    "was not, 1 for a usage error.\n";
+    "was not, 1 for a usage error.\n"
+    "\n"
+    "       quellzor-levelcheck --game PROGRAM --endless [--seeds LIST] [--strength good|great|both]\n"
+    "                           [--stop-floor F] [--time-limit SECONDS] [--parallel P] [--verbose]\n"
+    "Plays endless games, one per strength and seed of LIST (default 1,2,3), and prints the floor\n"
+    "each reaches before its first loss (no continue, no boosters). good tries 7 directions before\n"
+    "every volley, great 21 and 4 closer ones around each of the best two. A game still going after\n"
+    "the time limit (default 3600 s) is left where it stands. Exit status: 0 when every game reached\n"
+    "the stop floor (or, without one, ended) and every replay of it gave the live board, 3 when not.\n";
 
 struct Options {
   BotSettings bot;
   std::set<int> levels;
   int parallel = 1;
   std::string doc;
+  bool endless = false;
+  std::set<int> seeds;
+  std::string strength = "both";
+  int stopFloor = 0;
+  double timeLimit = 3600;
 };
 
 bool ParseLevels(const std::string& list, std::set<int>& levels) {
@@ -55,6 +69,8 @@ bool Parse(int argc, char** argv, Options& options) {
       for (int level = 1; level <= 200; ++level) options.levels.insert(level);
     } else if (arg == "--verbose") {
       options.bot.verbose = true;
+    } else if (arg == "--endless") {
+      options.endless = true;
     } else if (!hasValue) {
       return false;
     } else if (arg == "--game") {
@@ -75,11 +91,81 @@ bool Parse(int argc, char** argv, Options& options) {
       options.doc = argv[++i];
     } else if (arg == "--work") {
       options.bot.workDir = argv[++i];
+    } else if (arg == "--seeds") {
+      if (!ParseLevels(argv[++i], options.seeds)) return false;
+    } else if (arg == "--strength") {
+      options.strength = argv[++i];
+    } else if (arg == "--stop-floor") {
+      options.stopFloor = std::atoi(argv[++i]);
+    } else if (arg == "--time-limit") {
+      options.timeLimit = std::atof(argv[++i]);
     } else {
       return false;
     }
   }
+  if (options.endless) {
+    if (options.seeds.empty()) options.seeds = {1, 2, 3};
+    const bool strengthKnown = options.strength == "good" || options.strength == "great" || options.strength == "both";
+    return !options.bot.game.empty() && options.levels.empty() && strengthKnown;
+  }
   return !options.bot.game.empty() && !options.levels.empty() && options.bot.candidates >= 2;
+}
+
+std::string EndlessLine(const EndlessResult& r) {
+  std::ostringstream line;
+  line << "endless " << r.strength << " seed " << r.seed << ": floor " << r.floor << ", score " << r.score << ", "
+       << r.volleys << " volleys, " << r.note << " (" << static_cast<int>(r.wallSeconds) << " s)";
+  if (r.replayMismatches)
+    line << ", " << r.replayMismatches << " replays off the live board, first: " << r.replayMismatch;
+  if (r.undoFaults) line << ", " << r.undoFaults << " inexact undos, first: " << r.undoFault;
+  return line.str();
+}
+
+// One endless game per strength and seed, P at a time.
+int RunEndless(const Options& options) {
+  std::vector<EndlessSettings> games;
+  for (const char* strength : {"good", "great"}) {
+    if (options.strength != "both" && options.strength != strength) continue;
+    for (int seed : options.seeds) {
+      EndlessSettings s;
+      s.game = options.bot.game;
+      s.assets = options.bot.assets;
+      s.strength = strength;
+      s.candidates = s.strength == "good" ? 7 : 21;
+      s.refine = s.strength == "good" ? 0 : 2;
+      s.seed = static_cast<uint64_t>(seed);
+      s.stopFloor = options.stopFloor;
+      s.wallLimit = options.timeLimit;
+      s.verbose = options.bot.verbose;
+      s.workDir = options.bot.workDir + "/endless-" + s.strength + "-" + std::to_string(seed);
+      games.push_back(s);
+    }
+  }
+  std::vector<EndlessResult> results(games.size());
+  std::mutex print;
+  size_t next = 0;
+  auto work = [&]() {
+    while (true) {
+      size_t index;
+      {
+        std::lock_guard<std::mutex> lock(print);
+        if (next >= games.size()) return;
+        index = next++;
+      }
+      results[index] = EndlessBot(games[index]).Play();
+      std::lock_guard<std::mutex> lock(print);
+      std::cout << EndlessLine(results[index]) << std::endl;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < std::min<int>(options.parallel, static_cast<int>(games.size())); ++w) workers.emplace_back(work);
+  for (std::thread& worker : workers) worker.join();
+  if (!options.bot.verbose) std::filesystem::remove_all(options.bot.workDir);
+  bool allDone = true;
+  for (const EndlessResult& r : results)
+    allDone &= r.replayMismatches == 0 &&
+               (options.stopFloor > 0 ? r.floor >= options.stopFloor : (r.lost || r.note == "time limit"));
+  return allDone ? 0 : 3;
 }
 
 }  // namespace
@@ -90,6 +176,7 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 1;
   }
+  if (options.endless) return RunEndless(options);
   const std::vector<int> levels(options.levels.begin(), options.levels.end());
   std::vector<LevelResult> results(levels.size());
   std::mutex print;
