@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "AimFan.h"
 #include "GameProcess.h"
 #include "PlayerFile.h"
 #include "data/MsgPlayer.h"
@@ -194,9 +195,7 @@ std::vector<EndlessBot::Trial> EndlessBot::TryAll(std::unique_ptr<GameProcess>& 
 
 std::vector<EndlessBot::Trial> EndlessBot::Choose(std::unique_ptr<GameProcess>& scout, const std::vector<Shot>& shots,
                                                   const BoardView& live, EndlessResult& result) const {
-  std::vector<double> coarse;
-  const int n = std::max(2, settings_.candidates);
-  for (int k = 0; k < n; ++k) coarse.push_back(12.0 + k * (155.0 / (n - 1)));
+  const std::vector<double> coarse = AimFan::Even(settings_.candidates);
   auto bestFirst = [](std::vector<Trial>& trials) {
     std::stable_sort(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.value > b.value; });
   };
@@ -205,13 +204,9 @@ std::vector<EndlessBot::Trial> EndlessBot::Choose(std::unique_ptr<GameProcess>& 
   if (settings_.refine <= 0) return trials;
   // Closer around the two best: a narrow gap or a lone brick near the line wants a fine aim.
   const double spacing = coarse[1] - coarse[0];
-  std::vector<double> fine;
-  for (size_t t = 0; t < std::min<size_t>(2, trials.size()); ++t)
-    for (int k = 1; k <= settings_.refine; ++k)
-      for (double sign : {-1.0, 1.0}) {
-        const double angle = trials[t].angle + sign * spacing * k / (settings_.refine + 1);
-        if (angle > 5 && angle < 175) fine.push_back(angle);
-      }
+  std::vector<double> best;
+  for (size_t t = 0; t < std::min<size_t>(2, trials.size()); ++t) best.push_back(trials[t].angle);
+  const std::vector<double> fine = AimFan::Around(best, spacing, settings_.refine);
   std::vector<Trial> closer = TryAll(scout, shots, live, fine, result);
   trials.insert(trials.end(), closer.begin(), closer.end());
   bestFirst(trials);

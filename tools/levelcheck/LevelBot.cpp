@@ -7,6 +7,7 @@
 #include <future>
 #include <iostream>
 
+#include "AimFan.h"
 #include "GameProcess.h"
 #include "PlayerFile.h"
 #include "data/MsgPlayer.h"
@@ -30,15 +31,6 @@ nlohmann::json Pointer(const char* phase, double x, double y) {
 std::vector<std::string> LevelBot::GameArgs(int level, const std::string& dataDir) const {
   return {"--headless", "--level", std::to_string(level), "--seed", std::to_string(settings_.seed),
           "--data-dir", dataDir, "--assets", settings_.assets};
-}
-
-std::vector<double> LevelBot::Candidates() const {
-  // Evenly over the useful fan of directions, a little off the middle: a shot straight up is
-  // the one most easily thrown off by a hair.
-  std::vector<double> angles;
-  const int n = std::max(2, settings_.candidates);
-  for (int k = 0; k < n; ++k) angles.push_back(12.0 + k * (155.0 / (n - 1)));
-  return angles;
 }
 
 bool LevelBot::Launch(GameProcess& game, const BoardView& board, double angle) {
@@ -133,19 +125,15 @@ void LevelBot::BestFirst(std::vector<Trial>& trials) {
 
 std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
                                              const std::string& root) const {
-  const std::vector<double> coarse = Candidates();
+  const std::vector<double> coarse = AimFan::Even(settings_.candidates);
   std::vector<Trial> trials = TryAll(level, before, savedDir, root, coarse);
   BestFirst(trials);
   if (trials.front().outcome == Outcome::Won) return trials;
   // Look closer around the two best directions: a narrow gap or a lone brick wants a fine aim.
   const double spacing = coarse.size() > 1 ? coarse[1] - coarse[0] : 10;
-  std::vector<double> fine;
-  for (size_t t = 0; t < std::min<size_t>(2, trials.size()); ++t)
-    for (int k = 1; k <= settings_.refine; ++k)
-      for (double sign : {-1.0, 1.0}) {
-        const double angle = trials[t].angle + sign * spacing * k / (settings_.refine + 1);
-        if (angle > 5 && angle < 175) fine.push_back(angle);
-      }
+  std::vector<double> best;
+  for (size_t t = 0; t < std::min<size_t>(2, trials.size()); ++t) best.push_back(trials[t].angle);
+  const std::vector<double> fine = AimFan::Around(best, spacing, settings_.refine);
   std::vector<Trial> closer = TryAll(level, before, savedDir, root, fine);
   trials.insert(trials.end(), closer.begin(), closer.end());
   BestFirst(trials);

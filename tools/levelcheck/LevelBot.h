@@ -61,7 +61,6 @@ class LevelBot {
                             const std::string& root) const;
   static double Value(const BoardView& before, const Trial& trial);
   static void BestFirst(std::vector<Trial>& trials);
-  std::vector<double> Candidates() const;
 
   BotSettings settings_;
 };
