@@ -26,13 +26,14 @@ constexpr const char* kUsage =
     "into the table of FILE (docs/levels.md). Exit status: 0 when every level was won, 3 when one\n"
     "was not, 1 for a usage error.\n"
     "\n"
-    "       quellzor-levelcheck --game PROGRAM --endless [--seeds LIST] [--strength good|great|both]\n"
+    "       quellzor-levelcheck --game PROGRAM --endless [--seeds LIST] [--strength casual|good|great|both]\n"
     "                           [--stop-floor F] [--time-limit SECONDS] [--parallel P] [--verbose]\n"
     "Plays endless games, one per strength and seed of LIST (default 1,2,3), and prints the floor\n"
-    "each reaches before its first loss (no continue, no boosters). good tries 7 directions before\n"
-    "every volley, great 21 and 4 closer ones around each of the best two. A game still going after\n"
-    "the time limit (default 3600 s) is left where it stands. Exit status: 0 when every game reached\n"
-    "the stop floor (or, without one, ended) and every replay of it gave the live board, 3 when not.\n";
+    "each reaches before its first loss (no continue, no boosters). casual tries 3 directions before\n"
+    "every volley, good 7, great 21 and 4 closer ones around each of the best two (both: good and\n"
+    "great). A game still going after the time limit (default 3600 s) is left where it stands.\n"
+    "Exit status: 0 when every game reached the stop floor (or, without one, ended) and every\n"
+    "replay of it gave the live board, 3 when not.\n";
 
 struct Options {
   BotSettings bot;
@@ -105,7 +106,8 @@ bool Parse(int argc, char** argv, Options& options) {
   }
   if (options.endless) {
     if (options.seeds.empty()) options.seeds = {1, 2, 3};
-    const bool strengthKnown = options.strength == "good" || options.strength == "great" || options.strength == "both";
+    const bool strengthKnown = options.strength == "casual" || options.strength == "good" ||
+                               options.strength == "great" || options.strength == "both";
     return !options.bot.game.empty() && options.levels.empty() && strengthKnown;
   }
   return !options.bot.game.empty() && !options.levels.empty() && options.bot.candidates >= 2;
@@ -124,14 +126,16 @@ std::string EndlessLine(const EndlessResult& r) {
 // One endless game per strength and seed, P at a time.
 int RunEndless(const Options& options) {
   std::vector<EndlessSettings> games;
-  for (const char* strength : {"good", "great"}) {
-    if (options.strength != "both" && options.strength != strength) continue;
+  for (const std::string strength : {"casual", "good", "great"}) {
+    const bool both = options.strength == "both" && strength != "casual";
+    if (!both && options.strength != strength) continue;
     for (int seed : options.seeds) {
       EndlessSettings s;
       s.game = options.bot.game;
       s.assets = options.bot.assets;
       s.strength = strength;
-      s.candidates = s.strength == "good" ? 7 : 21;
+      // A casual player weighs a few aims, a good one several, a great one many and then closer ones.
+      s.candidates = strength == "casual" ? 3 : strength == "good" ? 7 : 21;
       s.refine = s.strength == "good" ? 0 : 2;
       s.seed = static_cast<uint64_t>(seed);
       s.stopFloor = options.stopFloor;
