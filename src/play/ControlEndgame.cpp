@@ -94,15 +94,10 @@ void ControlEndgame::ShowEndlessResult() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundEndGameFail();
   SetText(txtInfo, Tr("Win"));
   const GameEndless* endless = GameEndless::instane.get();
-  if (GameData* data = Data()) {
-    // The losing volley may have set a new best after the last save of the board: a game over
-    // must not lose it.
-    if (endless && data->playerData->EndlessMaxScore < endless->endlessMaxScore) {
-      data->playerData->EndlessMaxScore = endless->endlessMaxScore;
-      data->SavePlayerData();
-    }
-    SetText(txtBestScore, std::to_string(data->playerData->EndlessMaxScore));
-  }
+  // The losing volley may have set a new best after the last save of the board: a game over
+  // must not lose it.
+  if (endless) endless->StoreBestScore();
+  if (GameData* data = Data()) SetText(txtBestScore, std::to_string(data->playerData->EndlessMaxScore));
   if (endless && endless->txtScore) SetText(txtScore, endless->txtScore->text);
   SetShown(groupScore, true);
   SetShown(groupStars, false);

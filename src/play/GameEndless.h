@@ -189,6 +189,8 @@ class GameEndless : public engine::Component {
   void SetStar();
   /// Keeps the snapshot in memory and raises the record's best endless score.
   void SaveGame();
+  /// Raises the record's best endless score to this game's best and stores the record.
+  void StoreBestScore() const;
   /// Booster badges: the count when there is one, else the price.
   void RefreshSkill();
 

@@ -27,6 +27,10 @@ void GameEndless::SaveGame() {
   strValue = GameControll::SnapshotText(valuesDim, slMoveNext);
   lastStrKeys = strKey;
   lastStrValues = strValue;
+  StoreBestScore();
+}
+
+void GameEndless::StoreBestScore() const {
   if (!GameData::instance || !GameData::instance->playerData) return;
   MsgPlayer& record = *GameData::instance->playerData;
   if (record.EndlessMaxScore < endlessMaxScore) record.EndlessMaxScore = endlessMaxScore;
