@@ -10,16 +10,11 @@
 
 #include "AimFan.h"
 #include "GameProcess.h"
-#include "PlayerFile.h"
-#include "data/MsgPlayer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kFieldHalfWidth = 5.15;  // aim points stay inside the side walls
-constexpr double kMinAimLift = 0.01;      // a press just above the launch line still aims
 constexpr int kColumns = 9;
 constexpr int kCoins = 1000000000;  // a hundred coins an undo, thousands of undos a game
 // The undo keeps the balls that pickups gave during the volley it takes back; a scout whose
@@ -29,87 +24,27 @@ constexpr double kLeakAllowance = 0.2;
 constexpr int kLowestVisibleRow = -1;
 constexpr int kTopRow = 8;
 
-nlohmann::json Pointer(const char* phase, double x, double y) {
-  return {{"cmd", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
-}
-
 int Cell(const std::vector<int32_t>& list, const BoardView& board, int row, int column) {
   const int i = (row + board.slMoveNext) * kColumns + column;
   return i >= 0 && i < static_cast<int>(list.size()) ? list[i] : 0;
 }
 
-int Volley(const BoardView& board) { return board.levelBall + board.otherBall; }
-
 }  // namespace
-
-std::vector<std::string> EndlessBot::GameArgs(const std::string& dataDir) const {
-  return {"--headless", "--endless", "--seed", std::to_string(settings_.seed), "--data-dir", dataDir,
-          "--assets", settings_.assets, "--ads-instant"};
-}
-
-void EndlessBot::PrepareDataDir(const std::string& dataDir) const {
-  fs::remove_all(dataDir);
-  fs::create_directories(dataDir);
-  // A first start writes the player record, which then gets the coins.
-  { GameProcess first(settings_.game, GameArgs(dataDir), ""); }
-  std::string error;
-  if (!PlayerFile::Edit(dataDir, [](MsgPlayer& player) { player.Golds = kCoins; }, &error))
-    throw std::runtime_error(error);
-}
-
-nlohmann::json EndlessBot::EndlessState(GameProcess& game) {
-  nlohmann::json state = game.Send({{"cmd", "state"}});
-  if (!state.contains("endless") || !state["endless"].is_object())
-    throw std::runtime_error("the state has no endless controller (is the endless scene running?)");
-  return state["endless"];
-}
-
-BoardView EndlessBot::View(const nlohmann::json& endless) {
-  nlohmann::json asLevel = endless;
-  asLevel["star"] = 0;  // endless mode has no stars
-  std::string error;
-  std::optional<BoardView> view = BoardView::FromState({{"level", asLevel}}, &error);
-  if (!view) throw std::runtime_error(error);
-  return *view;
-}
-
-std::optional<EndlessBot::Shot> EndlessBot::AimPoint(const BoardView& board, double angle) {
-  const double dx = std::cos(angle * kPi / 180), dy = std::sin(angle * kPi / 180);
-  double reach = 3;
-  if (dx > 1e-6) reach = std::min(reach, (kFieldHalfWidth - board.launchX) / dx);
-  if (dx < -1e-6) reach = std::min(reach, (-kFieldHalfWidth - board.launchX) / dx);
-  if (reach * dy < kMinAimLift) return std::nullopt;
-  return Shot{board.launchX + reach * dx, board.launchY + reach * dy};
-}
-
-void EndlessBot::Shoot(GameProcess& game, const Shot& shot) {
-  for (const char* phase : {"down", "up"}) {
-    const nlohmann::json answer = game.Send(Pointer(phase, shot.x, shot.y));
-    if (answer.contains("error")) throw std::runtime_error("pointer " + std::string(phase) + ": " + answer.dump());
-  }
-}
-
-bool EndlessBot::AwaitAiming(GameProcess& game) const {
-  for (double waited = 0; waited < settings_.volleySeconds; waited += 5) {
-    if (game.Until("aiming", 5)) return true;
-    if (game.Holds("lost")) return false;
-  }
-  throw std::runtime_error("a volley did not end");
-}
 
 void EndlessBot::Rescout(std::unique_ptr<GameProcess>& scout, const std::vector<Shot>& shots, const BoardView& live,
                          EndlessResult& result) const {
   ++result.replays;
   scout.reset();  // the old scout ends before the new one starts
-  scout = std::make_unique<GameProcess>(settings_.game, GameArgs(settings_.workDir + "/scout"), "");
+  scout = std::make_unique<GameProcess>(settings_.game, EndlessGame::Args(settings_, settings_.workDir + "/scout"), "");
   if (!scout->Until("aiming", 30)) throw std::runtime_error("the scout game does not come to aiming");
   for (const Shot& shot : shots) {
-    Shoot(*scout, shot);
-    if (!AwaitAiming(*scout)) throw std::runtime_error("the scout lost a volley that the live game survived");
+    EndlessGame::Shoot(*scout, shot);
+    if (!EndlessGame::AwaitAiming(*scout, settings_.volleySeconds))
+      throw std::runtime_error("the scout lost a volley that the live game survived");
   }
   // A seeded game given the same commands plays the same game: a replay off the live board is a
   // fault of the game's determinism.
-  if (const std::string off = UndoDifference(live, View(EndlessState(*scout))); !off.empty()) {
+  if (const std::string off = UndoDifference(live, EndlessGame::View(EndlessGame::State(*scout))); !off.empty()) {
     if (result.replayMismatches++ == 0) result.replayMismatch = off;
     if (settings_.verbose) std::cerr << "  replay off the live board: " << off << "\n";
   }
@@ -147,25 +82,25 @@ double EndlessBot::Value(const BoardView& before, const Trial& trial) {
   if (stepped.LowestRow() < kLowestVisibleRow) return -1e6 + broken;
   // As the level bot: less left to break, most of all near the launch line, and a ball picked up
   // is worth what one ball broke this time over a few volleys.
-  const double perBall = std::max(1.0, broken / std::max(1, Volley(before)));
+  const double perBall = std::max(1.0, broken / std::max(1, EndlessGame::Volley(before)));
   return -stepped.Danger() + (trial.after.otherBall - before.otherBall) * perBall * 4;
 }
 
 EndlessBot::Trial EndlessBot::Try(GameProcess& scout, double angle, EndlessResult& result, bool* spoilt) const {
   Trial trial;
   trial.angle = angle;
-  const BoardView before = View(EndlessState(scout));
-  const std::optional<Shot> shot = AimPoint(before, angle);
+  const BoardView before = EndlessGame::View(EndlessGame::State(scout));
+  const std::optional<Shot> shot = EndlessGame::AimPoint(before, angle);
   if (!shot) return trial;
   trial.aimed = true;
-  Shoot(scout, *shot);
+  EndlessGame::Shoot(scout, *shot);
   // The board of the shoot group's return: every ball is home and the step has not begun.
   trial.stuck = !scout.Until("object:GroupShootBall", settings_.volleySeconds);
-  trial.after = View(EndlessState(scout));
+  trial.after = EndlessGame::View(EndlessGame::State(scout));
   trial.value = Value(before, trial);
   const nlohmann::json undo = scout.Send({{"cmd", "call"}, {"object", "GameEndless"}, {"op", "UnDo"}});
   if (undo.contains("error")) throw std::runtime_error("UnDo: " + undo.dump());
-  const BoardView restored = View(EndlessState(scout));
+  const BoardView restored = EndlessGame::View(EndlessGame::State(scout));
   const std::string difference = UndoDifference(before, restored);
   if (!difference.empty()) {
     if (result.undoFaults++ == 0) result.undoFault = difference;
@@ -182,12 +117,12 @@ std::vector<EndlessBot::Trial> EndlessBot::TryAll(std::unique_ptr<GameProcess>& 
   std::vector<double> order = angles;
   std::mt19937 random(static_cast<uint32_t>(settings_.seed * 1000 + shots.size()));
   std::shuffle(order.begin(), order.end(), random);
-  const int volley = Volley(View(EndlessState(*scout)));
+  const int volley = EndlessGame::Volley(EndlessGame::View(EndlessGame::State(*scout)));
   std::vector<Trial> trials;
   for (double angle : order) {
     bool spoilt = false;
     trials.push_back(Try(*scout, angle, result, &spoilt));
-    const int grown = Volley(View(EndlessState(*scout))) - volley;
+    const int grown = EndlessGame::Volley(EndlessGame::View(EndlessGame::State(*scout))) - volley;
     if (spoilt || grown > std::max(1.0, kLeakAllowance * volley)) Rescout(scout, shots, live, result);
   }
   return trials;
@@ -217,20 +152,22 @@ EndlessResult EndlessBot::Play() {
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   EndlessResult result;
+  result.player = settings_.player;
   result.strength = settings_.strength;
   result.seed = settings_.seed;
   const std::string liveDir = settings_.workDir + "/live", scoutDir = settings_.workDir + "/scout";
   try {
-    PrepareDataDir(liveDir);
-    PrepareDataDir(scoutDir);
-    GameProcess live(settings_.game, GameArgs(liveDir), settings_.verbose ? settings_.workDir + "/live.log" : "");
+    EndlessGame::PrepareDataDir(settings_, liveDir, kCoins);
+    EndlessGame::PrepareDataDir(settings_, scoutDir, kCoins);
+    GameProcess live(settings_.game, EndlessGame::Args(settings_, liveDir),
+                     settings_.verbose ? settings_.workDir + "/live.log" : "");
     if (!live.Until("aiming", 30)) throw std::runtime_error("the endless game does not come to aiming");
     std::vector<Shot> shots;
     std::unique_ptr<GameProcess> scout;
-    Rescout(scout, shots, View(EndlessState(live)), result);
+    Rescout(scout, shots, EndlessGame::View(EndlessGame::State(live)), result);
     while (true) {
-      const nlohmann::json state = EndlessState(live);
-      const BoardView before = View(state);
+      const nlohmann::json state = EndlessGame::State(live);
+      const BoardView before = EndlessGame::View(state);
       result.floor = state.value("curFloor", 0);
       result.score = before.score;
       if (settings_.stopFloor > 0 && result.floor >= settings_.stopFloor) {
@@ -243,39 +180,39 @@ EndlessResult EndlessBot::Play() {
       }
       // The scout must stand where the live game stands. One that tried and took back may not
       // (its random draws and its balls differ) and is replayed.
-      if (!scout || !UndoDifference(before, View(EndlessState(*scout))).empty()) Rescout(scout, shots, before, result);
+      if (!scout || !UndoDifference(before, EndlessGame::View(EndlessGame::State(*scout))).empty())
+        Rescout(scout, shots, before, result);
       const std::vector<Trial> trials = Choose(scout, shots, before, result);
       std::optional<Shot> shot;
       const Trial* best = nullptr;
       for (const Trial& trial : trials)
-        if (trial.aimed && !trial.stuck && (shot = AimPoint(before, trial.angle))) {
+        if (trial.aimed && !trial.stuck && (shot = EndlessGame::AimPoint(before, trial.angle))) {
           best = &trial;
           break;
         }
       if (!best) throw std::runtime_error("no direction can be aimed");
-      Shoot(live, *shot);
+      EndlessGame::Shoot(live, *shot);
       shots.push_back(*shot);
       ++result.volleys;
-      const bool aiming = AwaitAiming(live);
+      const bool aiming = EndlessGame::AwaitAiming(live, settings_.volleySeconds);
       if (settings_.verbose)
         std::cerr << settings_.strength << " seed " << settings_.seed << " floor " << result.floor << ": angle "
-                  << best->angle << " (value " << best->value << "), balls " << Volley(before) << ", "
+                  << best->angle << " (value " << best->value << "), balls " << EndlessGame::Volley(before) << ", "
                   << result.replays << " scouts, " << elapsed() << " s\n";
       if (!aiming) {
-        const nlohmann::json end = EndlessState(live);
+        const nlohmann::json end = EndlessGame::State(live);
         result.floor = end.value("curFloor", result.floor);
         result.score = end.value("score", result.score);
         result.lost = true;
         result.note = "lost";
         // The player declines the continue offer: the game is over.
-        if (live.Holds("continue_offer"))
-          live.Send({{"cmd", "call"}, {"object", "PanelContinue"}, {"op", "ButtonClose"}});
+        EndlessGame::DeclineContinue(live);
         break;
       }
       // The scout has tried and taken back; it plays the chosen shot too and goes on as the next
       // volley's scout if it then stands where the live game does (checked above).
-      Shoot(*scout, *shot);
-      if (!AwaitAiming(*scout)) scout.reset();
+      EndlessGame::Shoot(*scout, *shot);
+      if (!EndlessGame::AwaitAiming(*scout, settings_.volleySeconds)) scout.reset();
     }
   } catch (const std::exception& e) {
     result.note = e.what();

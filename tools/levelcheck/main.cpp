@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "EndlessBot.h"
+#include "GuidePlayer.h"
 #include "LevelBot.h"
 #include "LevelReport.h"
 
@@ -26,12 +27,17 @@ constexpr const char* kUsage =
     "into the table of FILE (docs/levels.md). Exit status: 0 when every level was won, 3 when one\n"
     "was not, 1 for a usage error.\n"
     "\n"
-    "       quellzor-levelcheck --game PROGRAM --endless [--seeds LIST] [--strength casual|good|great|both]\n"
-    "                           [--stop-floor F] [--time-limit SECONDS] [--parallel P] [--verbose]\n"
+    "       quellzor-levelcheck --game PROGRAM --endless [--player guide|preview] [--seeds LIST]\n"
+    "                           [--strength casual|good|great|both] [--stop-floor F]\n"
+    "                           [--time-limit SECONDS] [--parallel P] [--verbose]\n"
     "Plays endless games, one per strength and seed of LIST (default 1,2,3), and prints the floor\n"
-    "each reaches before its first loss (no continue, no boosters). casual tries 3 directions before\n"
-    "every volley, good 7, great 21 and 4 closer ones around each of the best two (both: good and\n"
-    "great). A game still going after the time limit (default 3600 s) is left where it stands.\n"
+    "each reaches before its first loss (no continue, no boosters). The guide player (the default)\n"
+    "plays as a person: it sweeps the aim, reads the guide and lets go a little off its aim; casual\n"
+    "looks at 7 aims and slips 3 degrees, good 13 and 1.5, great 31 and closer ones, and 0.5, and\n"
+    "follows the volley past the guide. The preview player tries each aim in a scout game and takes\n"
+    "it back: casual 3 directions, good 7, great 21, then closer ones around the best two (casual\n"
+    "and great). both: good and great. A game still going after the time limit (default 3600 s)\n"
+    "is left where it stands.\n"
     "Exit status: 0 when every game reached the stop floor (or, without one, ended) and every\n"
     "replay of it gave the live board, 3 when not.\n";
 
@@ -42,6 +48,7 @@ struct Options {
   std::string doc;
   bool endless = false;
   std::set<int> seeds;
+  std::string player = "guide";
   std::string strength = "both";
   int stopFloor = 0;
   double timeLimit = 3600;
@@ -94,6 +101,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.bot.workDir = argv[++i];
     } else if (arg == "--seeds") {
       if (!ParseLevels(argv[++i], options.seeds)) return false;
+    } else if (arg == "--player") {
+      options.player = argv[++i];
     } else if (arg == "--strength") {
       options.strength = argv[++i];
     } else if (arg == "--stop-floor") {
@@ -108,19 +117,43 @@ bool Parse(int argc, char** argv, Options& options) {
     if (options.seeds.empty()) options.seeds = {1, 2, 3};
     const bool strengthKnown = options.strength == "casual" || options.strength == "good" ||
                                options.strength == "great" || options.strength == "both";
-    return !options.bot.game.empty() && options.levels.empty() && strengthKnown;
+    const bool playerKnown = options.player == "guide" || options.player == "preview";
+    return !options.bot.game.empty() && options.levels.empty() && strengthKnown && playerKnown;
   }
   return !options.bot.game.empty() && !options.levels.empty() && options.bot.candidates >= 2;
 }
 
 std::string EndlessLine(const EndlessResult& r) {
   std::ostringstream line;
-  line << "endless " << r.strength << " seed " << r.seed << ": floor " << r.floor << ", score " << r.score << ", "
-       << r.volleys << " volleys, " << r.note << " (" << static_cast<int>(r.wallSeconds) << " s)";
+  line << "endless " << r.player << " " << r.strength << " seed " << r.seed << ": floor " << r.floor << ", score "
+       << r.score << ", " << r.volleys << " volleys, " << r.note << " (" << static_cast<int>(r.wallSeconds) << " s)";
   if (r.replayMismatches)
     line << ", " << r.replayMismatches << " replays off the live board, first: " << r.replayMismatch;
   if (r.undoFaults) line << ", " << r.undoFaults << " inexact undos, first: " << r.undoFault;
   return line.str();
+}
+
+// How many aims a player looks at before a volley, how far its finger slips and whether it looks
+// past the guide. A casual player weighs a few aims, a good one several, a great one many and then
+// closer ones.
+void SetStrength(EndlessSettings& s) {
+  struct Strength {
+    const char* name;
+    int candidates, refine;
+    double aimError;
+    bool foresight;
+  };
+  static const Strength kGuide[] = {
+      {"casual", 7, 0, 3.0, false}, {"good", 13, 0, 1.5, false}, {"great", 31, 2, 0.5, true}};
+  static const Strength kPreview[] = {
+      {"casual", 3, 2, 0, false}, {"good", 7, 0, 0, false}, {"great", 21, 2, 0, false}};
+  for (const Strength& strength : s.player == "guide" ? kGuide : kPreview)
+    if (s.strength == strength.name) {
+      s.candidates = strength.candidates;
+      s.refine = strength.refine;
+      s.aimError = strength.aimError;
+      s.foresight = strength.foresight;
+    }
 }
 
 // One endless game per strength and seed, P at a time.
@@ -133,15 +166,14 @@ int RunEndless(const Options& options) {
       EndlessSettings s;
       s.game = options.bot.game;
       s.assets = options.bot.assets;
+      s.player = options.player;
       s.strength = strength;
-      // A casual player weighs a few aims, a good one several, a great one many and then closer ones.
-      s.candidates = strength == "casual" ? 3 : strength == "good" ? 7 : 21;
-      s.refine = s.strength == "good" ? 0 : 2;
+      SetStrength(s);
       s.seed = static_cast<uint64_t>(seed);
       s.stopFloor = options.stopFloor;
       s.wallLimit = options.timeLimit;
       s.verbose = options.bot.verbose;
-      s.workDir = options.bot.workDir + "/endless-" + s.strength + "-" + std::to_string(seed);
+      s.workDir = options.bot.workDir + "/endless-" + s.player + "-" + s.strength + "-" + std::to_string(seed);
       games.push_back(s);
     }
   }
@@ -156,7 +188,8 @@ int RunEndless(const Options& options) {
         if (next >= games.size()) return;
         index = next++;
       }
-      results[index] = EndlessBot(games[index]).Play();
+      const EndlessSettings& game = games[index];
+      results[index] = game.player == "guide" ? GuidePlayer(game).Play() : EndlessBot(game).Play();
       std::lock_guard<std::mutex> lock(print);
       std::cout << EndlessLine(results[index]) << std::endl;
     }

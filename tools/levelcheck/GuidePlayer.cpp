@@ -1,0 +1,113 @@
+#include "GuidePlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "AimFan.h"
+#include "GameProcess.h"
+#include "GuideReading.h"
+#include "VolleyForesight.h"
+
+namespace fs = std::filesystem;
+
+std::vector<GuidePlayer::Look> GuidePlayer::Sweep(GameProcess& game, const BoardView& view,
+                                                  const std::vector<double>& angles, bool& pressed) const {
+  const GuideReading::Board board = GuideReading::See(EndlessGame::State(game));
+  std::vector<Look> looks;
+  for (double angle : angles) {
+    const std::optional<EndlessGame::Shot> point = EndlessGame::AimPoint(view, angle);
+    if (!point) continue;
+    EndlessGame::Pointer(game, pressed ? "drag" : "down", *point);
+    pressed = true;
+    const double value = settings_.foresight
+                             ? VolleyForesight::Value(board, VolleyForesight::Foresee(board, angle))
+                             : GuideReading::Value(board, GuideReading::Guide(EndlessGame::State(game)));
+    looks.push_back({angle, value});
+  }
+  return looks;
+}
+
+GuidePlayer::Look GuidePlayer::Choose(GameProcess& game, const BoardView& view) const {
+  bool pressed = false;
+  const std::vector<double> even = AimFan::Even(settings_.candidates);
+  std::vector<Look> looks = Sweep(game, view, even, pressed);
+  auto bestFirst = [&looks] {
+    std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.value > b.value; });
+  };
+  bestFirst();
+  if (looks.empty()) throw std::runtime_error("no direction can be aimed");
+  if (settings_.refine > 0) {
+    std::vector<double> best;
+    for (size_t k = 0; k < std::min<size_t>(2, looks.size()); ++k) best.push_back(looks[k].angle);
+    const std::vector<Look> closer =
+        Sweep(game, view, AimFan::Around(best, even[1] - even[0], settings_.refine), pressed);
+    looks.insert(looks.end(), closer.begin(), closer.end());
+    bestFirst();
+  }
+  return looks.front();
+}
+
+EndlessGame::Shot GuidePlayer::Release(const BoardView& view, double angle) {
+  std::normal_distribution<double> slip(0, settings_.aimError);
+  const double off = settings_.aimError > 0 ? slip(hand_) : 0;
+  // A slip past the edge of the field still lets go on the aim itself.
+  if (std::optional<EndlessGame::Shot> shot = EndlessGame::AimPoint(view, angle + off)) return *shot;
+  return *EndlessGame::AimPoint(view, angle);
+}
+
+EndlessResult GuidePlayer::Play() {
+  const auto started = std::chrono::steady_clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  EndlessResult result;
+  result.player = settings_.player;
+  result.strength = settings_.strength;
+  result.seed = settings_.seed;
+  const std::string dataDir = settings_.workDir + "/live";
+  try {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    GameProcess game(settings_.game, EndlessGame::Args(settings_, dataDir),
+                     settings_.verbose ? settings_.workDir + "/live.log" : "");
+    if (!game.Until("aiming", 30)) throw std::runtime_error("the endless game does not come to aiming");
+    while (true) {
+      const nlohmann::json state = EndlessGame::State(game);
+      const BoardView view = EndlessGame::View(state);
+      result.floor = state.value("curFloor", 0);
+      result.score = view.score;
+      if (settings_.stopFloor > 0 && result.floor >= settings_.stopFloor) {
+        result.note = "reached the stop floor";
+        break;
+      }
+      if (elapsed() > settings_.wallLimit) {
+        result.note = "time limit";
+        break;
+      }
+      const Look chosen = Choose(game, view);
+      const EndlessGame::Shot shot = Release(view, chosen.angle);
+      EndlessGame::Pointer(game, "drag", shot);
+      EndlessGame::Pointer(game, "up", shot);
+      ++result.volleys;
+      if (settings_.verbose)
+        std::cerr << settings_.strength << " seed " << settings_.seed << " floor " << result.floor << ": angle "
+                  << chosen.angle << " (value " << chosen.value << "), balls " << EndlessGame::Volley(view) << ", "
+                  << elapsed() << " s\n";
+      if (!EndlessGame::AwaitAiming(game, settings_.volleySeconds)) {
+        const nlohmann::json end = EndlessGame::State(game);
+        result.floor = end.value("curFloor", result.floor);
+        result.score = end.value("score", result.score);
+        result.lost = true;
+        result.note = "lost";
+        EndlessGame::DeclineContinue(game);
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    result.note = e.what();
+  }
+  result.wallSeconds = elapsed();
+  if (!settings_.verbose) fs::remove_all(settings_.workDir);
+  return result;
+}
