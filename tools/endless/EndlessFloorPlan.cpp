@@ -37,15 +37,17 @@ EndlessFloorPlan::Weights Map(int f, std::initializer_list<std::pair<int, Anchor
 // lasers, 24 spinner.
 EndlessFloorPlan::Weights GeneralCount(int f) {
   // From about two bricks a row to about three by floor 60, then quickly to four and a half by
-  // floor 100 and slowly on to five by floor 200 (counting the specials):
+  // floor 100, slowly on to four and a half by floor 150 and to five and a third by floor 200
+  // (counting the specials), where rows of six come:
   // each brick needs as many hits as its floor, so a few more bricks a row is a lot more work;
   // the gaps between them are where balls get through. The balls keep pace with the floor number,
   // so it is the bricks a row that decide how far a player gets.
   return Map(f, {{1, {{1, 30}, {10, 20}, {25, 12}, {40, 8}, {60, 5}, {100, 0}}},
-                 {2, {{1, 50}, {10, 45}, {25, 40}, {40, 35}, {60, 30}, {100, 10}, {200, 5}}},
-                 {3, {{1, 20}, {10, 30}, {25, 36}, {40, 38}, {60, 40}, {100, 35}, {200, 30}}},
-                 {4, {{8, 0}, {10, 5}, {25, 12}, {40, 17}, {60, 20}, {100, 35}, {200, 35}}},
-                 {5, {{30, 0}, {45, 2}, {60, 5}, {100, 20}, {200, 30}}}});
+                 {2, {{1, 50}, {10, 45}, {25, 40}, {40, 35}, {60, 30}, {100, 10}, {150, 7}, {200, 0}}},
+                 {3, {{1, 20}, {10, 30}, {25, 36}, {40, 38}, {60, 40}, {100, 35}, {150, 32}, {200, 15}}},
+                 {4, {{8, 0}, {10, 5}, {25, 12}, {40, 17}, {60, 20}, {100, 35}, {150, 35}, {200, 35}}},
+                 {5, {{30, 0}, {45, 2}, {60, 5}, {100, 20}, {150, 24}, {200, 35}}},
+                 {6, {{150, 0}, {200, 15}}}});
 }
 
 EndlessFloorPlan::Weights GeneralType(int f) {
@@ -88,18 +90,18 @@ EndlessFloorPlan::Weights ElementType(int f) {
 EndlessFloorPlan::Weights AddBallCount(int f) {
   // A pickup in every row, two in more and more rows from floor 10: the stock of balls has to
   // keep up with bricks that carry the floor number. Past floor 60 the second pickup goes and
-  // rows without one come: from there the balls fall behind the numbers, which is what ends a
-  // good player's game.
-  return Map(f, {{0, {{60, 0}, {100, 10}, {200, 20}}},
-                 {1, {{1, 100}, {10, 100}, {30, 80}, {60, 65}, {100, 85}, {200, 80}}},
-                 {2, {{10, 0}, {30, 20}, {60, 35}, {100, 5}, {200, 0}}}});
+  // rows without one come, nearly one row in two by floor 200: from there the balls fall behind
+  // the numbers, which is what ends a game.
+  return Map(f, {{0, {{60, 0}, {100, 10}, {150, 22}, {200, 45}}},
+                 {1, {{1, 100}, {10, 100}, {30, 80}, {60, 65}, {100, 85}, {150, 76}, {200, 55}}},
+                 {2, {{10, 0}, {30, 20}, {60, 35}, {100, 12}, {150, 3}, {200, 0}}}});
 }
 
 EndlessFloorPlan::Weights AddBallQty(int f) {
   // Bigger pickups from floor 15, so that missing one costs more the higher the floor; past
-  // floor 60 they shrink again.
-  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 80}, {60, 70}, {100, 85}, {200, 95}}},
-                 {2, {{15, 0}, {30, 20}, {60, 24}, {100, 15}, {200, 5}}},
+  // floor 60 they shrink again, to one ball each by floor 200.
+  return Map(f, {{1, {{1, 100}, {15, 100}, {30, 80}, {60, 70}, {100, 85}, {150, 92}, {200, 100}}},
+                 {2, {{15, 0}, {30, 20}, {60, 24}, {100, 15}, {150, 8}, {200, 0}}},
                  {3, {{40, 0}, {60, 6}, {100, 0}}}});
 }
 
