@@ -138,7 +138,8 @@ void DemoLauncher::ShowGuide(bool visible) {
 
 void DemoLauncher::ShowCount(int waiting) {
   if (!countLabel) return;
-  countLabel->text = "x" + std::to_string(waiting);
+  // append, not a literal + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+  countLabel->text = std::string("x").append(std::to_string(waiting));
   countLabel->SetEnabled(waiting > 0);
   countLabel->transform().SetPosition({launchPoint_.x, launchPoint_.y - 0.42f, 0});
 }

@@ -153,8 +153,9 @@ void BuildResultButtons(Transform* box, ControlEndgame& panel) {
   Button* ad = BigButton("BtnAd", box, {0, -425}, {680, 130}, P::kOrange);
   P::OnClick(ad, &panel, [](ControlEndgame& p) { p.ButtonPlayAd(); });
   panel.imageGold = P::Picture("ImageGold", &ad->transform(), {-280, 0}, {76, 76}, EndPanelArt::Coin());
+  // append, not a literal + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
   P::Label("Amount", &ad->transform(), {-190, 2}, {100, 76}, 46, Color::white(),
-        "+" + std::to_string(Configure::EndGamePlayAddAddGolds));
+        std::string("+").append(std::to_string(Configure::EndGamePlayAddAddGolds)));
   panel.btnAdTxt = ButtonLabel("BtnAdTxt", ad, {95, 2}, {420, 90}, 44);
   ad->gameObject().SetActive(false);
   panel.btnAd = &ad->gameObject();
