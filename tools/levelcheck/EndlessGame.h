@@ -30,6 +30,7 @@ struct EndlessSettings {
   double wallLimit = 3600;     // seconds of real time before the game is left where it stands
   double volleySeconds = 600;  // game time a volley may take before the run counts as stuck
   bool verbose = false;        // one line per volley on standard error
+  std::string screenshots;     // the guide player draws the board into this folder every 50 floors
 };
 
 struct EndlessResult {

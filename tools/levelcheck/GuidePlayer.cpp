@@ -13,6 +13,20 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr int kFloorsPerScreenshot = 50;
+
+}  // namespace
+
+void GuidePlayer::Screenshot(GameProcess& game, const EndlessResult& result) const {
+  fs::create_directories(settings_.screenshots);
+  const std::string path = settings_.screenshots + "/endless-" + result.strength + "-seed" +
+                           std::to_string(result.seed) + "-floor" + std::to_string(result.floor) + ".png";
+  const nlohmann::json answer = game.Send({{"cmd", "screenshot"}, {"path", path}});
+  if (answer.contains("error")) throw std::runtime_error("screenshot: " + answer.dump());
+}
+
 std::vector<GuidePlayer::Look> GuidePlayer::Sweep(GameProcess& game, const BoardView& view,
                                                   const std::vector<double>& angles, bool& pressed) const {
   const GuideReading::Board board = GuideReading::See(EndlessGame::State(game));
@@ -85,6 +99,7 @@ EndlessResult GuidePlayer::Play() {
         result.note = "time limit";
         break;
       }
+      if (!settings_.screenshots.empty() && result.floor % kFloorsPerScreenshot == 0) Screenshot(game, result);
       const Look chosen = Choose(game, view);
       const EndlessGame::Shot shot = Release(view, chosen.angle);
       EndlessGame::Pointer(game, "drag", shot);

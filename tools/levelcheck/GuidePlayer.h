@@ -29,6 +29,8 @@ class GuidePlayer {
   /// The aim the player settles on: the best look of the even sweep and of
   /// closer ones around it.
   Look Choose(class GameProcess& game, const BoardView& view) const;
+  /// Draws the board as it stands into the screenshot folder, named by strength, seed and floor.
+  void Screenshot(class GameProcess& game, const EndlessResult& result) const;
   /// Where the finger lets go: the chosen aim, off by the player's aiming
   /// error.
   EndlessGame::Shot Release(const BoardView& view, double angle);

@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "\n"
     "       quellzor-levelcheck --game PROGRAM --endless [--player guide|preview] [--seeds LIST]\n"
     "                           [--strength casual|good|great|both] [--stop-floor F]\n"
-    "                           [--time-limit SECONDS] [--parallel P] [--verbose]\n"
+    "                           [--time-limit SECONDS] [--parallel P] [--screenshots DIR] [--verbose]\n"
     "Plays endless games, one per strength and seed of LIST (default 1,2,3), and prints the floor\n"
     "each reaches before its first loss (no continue, no boosters). The guide player (the default)\n"
     "plays as a person: it sweeps the aim, reads the guide and lets go a little off its aim; casual\n"
@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "follows the volley past the guide. The preview player tries each aim in a scout game and takes\n"
     "it back: casual 3 directions, good 7, great 21, then closer ones around the best two (casual\n"
     "and great). both: good and great. A game still going after the time limit (default 3600 s)\n"
-    "is left where it stands.\n"
+    "is left where it stands. --screenshots: the guide player draws the board into DIR every 50\n"
+    "floors.\n"
     "Exit status: 0 when every game reached the stop floor (or, without one, ended) and every\n"
     "replay of it gave the live board, 3 when not.\n";
 
@@ -52,6 +53,7 @@ struct Options {
   std::string strength = "both";
   int stopFloor = 0;
   double timeLimit = 3600;
+  std::string screenshots;
 };
 
 bool ParseLevels(const std::string& list, std::set<int>& levels) {
@@ -107,6 +109,8 @@ bool Parse(int argc, char** argv, Options& options) {
       options.strength = argv[++i];
     } else if (arg == "--stop-floor") {
       options.stopFloor = std::atoi(argv[++i]);
+    } else if (arg == "--screenshots") {
+      options.screenshots = argv[++i];
     } else if (arg == "--time-limit") {
       options.timeLimit = std::atof(argv[++i]);
     } else {
@@ -173,6 +177,7 @@ int RunEndless(const Options& options) {
       s.stopFloor = options.stopFloor;
       s.wallLimit = options.timeLimit;
       s.verbose = options.bot.verbose;
+      s.screenshots = options.screenshots;
       s.workDir = options.bot.workDir + "/endless-" + s.player + "-" + s.strength + "-" + std::to_string(seed);
       games.push_back(s);
     }
