@@ -1,11 +1,11 @@
 #include "LevelReport.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "CellKind.h"
+#include "DocSection.h"
 #include "LevelFiles.h"
 
 namespace {
@@ -48,18 +48,11 @@ std::string LevelReport::Line(const LevelResult& r) {
 
 bool LevelReport::UpdateDoc(const std::string& docPath, const std::string& assetsDir,
                             const std::vector<LevelResult>& results, const std::string& settings, std::string* error) {
-  std::ifstream in(docPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string doc = text.str();
-  const size_t begin = doc.find(kBegin), end = doc.find(kEnd);
-  if (!in.is_open() || begin == std::string::npos || end == std::string::npos || end < begin) {
-    if (error) *error = docPath + " has no results markers";
-    return false;
-  }
+  const std::optional<std::string> section = DocSection::Read(docPath, kBegin, kEnd, error);
+  if (!section) return false;
   // Keep the rows of levels that this run did not play.
   std::map<int, std::string> rows;
-  std::istringstream old(doc.substr(begin, end - begin));
+  std::istringstream old(*section);
   for (std::string line; std::getline(old, line);) {
     int level = 0;
     if (std::sscanf(line.c_str(), "| %d |", &level) == 1 && level > 0) rows[level] = line;
@@ -75,8 +68,5 @@ bool LevelReport::UpdateDoc(const std::string& docPath, const std::string& asset
                       "|---:|---:|---:|---:|---:|---|---:|---:|---|\n";
   for (const auto& [level, line] : rows) table += line + "\n";
   table += "\n";
-  std::ofstream out(docPath, std::ios::trunc);
-  out << doc.substr(0, begin) << table << doc.substr(end);
-  if (!out.good() && error) *error = "cannot write " + docPath;
-  return out.good();
+  return DocSection::Write(docPath, kBegin, kEnd, table, error);
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "EndlessBot.h"
+#include "EndlessReport.h"
 #include "GuidePlayer.h"
 #include "LevelBot.h"
 #include "LevelReport.h"
@@ -28,17 +29,19 @@ constexpr const char* kUsage =
     "was not, 1 for a usage error.\n"
     "\n"
     "       quellzor-levelcheck --game PROGRAM --endless [--player guide|preview] [--seeds LIST]\n"
-    "                           [--strength casual|good|great|both] [--stop-floor F]\n"
-    "                           [--time-limit SECONDS] [--parallel P] [--screenshots DIR] [--verbose]\n"
+    "                           [--strength casual|good|great|both|all] [--stop-floor F]\n"
+    "                           [--time-limit SECONDS] [--parallel P] [--screenshots DIR]\n"
+    "                           [--write-doc FILE] [--verbose]\n"
     "Plays endless games, one per strength and seed of LIST (default 1,2,3), and prints the floor\n"
     "each reaches before its first loss (no continue, no boosters). The guide player (the default)\n"
     "plays as a person: it sweeps the aim, reads the guide and lets go a little off its aim; casual\n"
     "looks at 7 aims and slips 3 degrees, good 13 and 1.5, great 31 and closer ones, and 0.5, and\n"
     "follows the volley past the guide. The preview player tries each aim in a scout game and takes\n"
     "it back: casual 3 directions, good 7, great 21, then closer ones around the best two (casual\n"
-    "and great). both: good and great. A game still going after the time limit (default 3600 s)\n"
-    "is left where it stands. --screenshots: the guide player draws the board into DIR every 50\n"
-    "floors.\n"
+    "and great). both: good and great; all: the three. A game still going after the time limit\n"
+    "(default 3600 s) is left where it stands. --screenshots: the guide player draws the board into\n"
+    "DIR every 50 floors. --write-doc puts the floors reached per strength into FILE\n"
+    "(docs/endless.md).\n"
     "Exit status: 0 when every game reached the stop floor (or, without one, ended) and every\n"
     "replay of it gave the live board, 3 when not.\n";
 
@@ -120,21 +123,12 @@ bool Parse(int argc, char** argv, Options& options) {
   if (options.endless) {
     if (options.seeds.empty()) options.seeds = {1, 2, 3};
     const bool strengthKnown = options.strength == "casual" || options.strength == "good" ||
-                               options.strength == "great" || options.strength == "both";
+                               options.strength == "great" || options.strength == "both" ||
+                               options.strength == "all";
     const bool playerKnown = options.player == "guide" || options.player == "preview";
     return !options.bot.game.empty() && options.levels.empty() && strengthKnown && playerKnown;
   }
   return !options.bot.game.empty() && !options.levels.empty() && options.bot.candidates >= 2;
-}
-
-std::string EndlessLine(const EndlessResult& r) {
-  std::ostringstream line;
-  line << "endless " << r.player << " " << r.strength << " seed " << r.seed << ": floor " << r.floor << ", score "
-       << r.score << ", " << r.volleys << " volleys, " << r.note << " (" << static_cast<int>(r.wallSeconds) << " s)";
-  if (r.replayMismatches)
-    line << ", " << r.replayMismatches << " replays off the live board, first: " << r.replayMismatch;
-  if (r.undoFaults) line << ", " << r.undoFaults << " inexact undos, first: " << r.undoFault;
-  return line.str();
 }
 
 // How many aims a player looks at before a volley, how far its finger slips and whether it looks
@@ -164,8 +158,9 @@ void SetStrength(EndlessSettings& s) {
 int RunEndless(const Options& options) {
   std::vector<EndlessSettings> games;
   for (const std::string strength : {"casual", "good", "great"}) {
-    const bool both = options.strength == "both" && strength != "casual";
-    if (!both && options.strength != strength) continue;
+    const bool chosen = options.strength == strength || options.strength == "all" ||
+                        (options.strength == "both" && strength != "casual");
+    if (!chosen) continue;
     for (int seed : options.seeds) {
       EndlessSettings s;
       s.game = options.bot.game;
@@ -196,7 +191,7 @@ int RunEndless(const Options& options) {
       const EndlessSettings& game = games[index];
       results[index] = game.player == "guide" ? GuidePlayer(game).Play() : EndlessBot(game).Play();
       std::lock_guard<std::mutex> lock(print);
-      std::cout << EndlessLine(results[index]) << std::endl;
+      std::cout << EndlessReport::Line(results[index]) << std::endl;
     }
   };
   std::vector<std::thread> workers;
@@ -207,6 +202,17 @@ int RunEndless(const Options& options) {
   for (const EndlessResult& r : results)
     allDone &= r.replayMismatches == 0 &&
                (options.stopFloor > 0 ? r.floor >= options.stopFloor : (r.lost || r.note == "time limit"));
+  if (!options.doc.empty()) {
+    std::ostringstream settings;
+    settings << "The " << options.player << " player on the shipped table, seeds " << *options.seeds.begin() << " to "
+             << *options.seeds.rbegin() << " (" << options.seeds.size() << " a strength), a time limit of "
+             << options.timeLimit << " s a game (`quellzor-levelcheck --endless`):";
+    std::string error;
+    if (!EndlessReport::UpdateDoc(options.doc, results, settings.str(), &error)) {
+      std::cerr << "quellzor-levelcheck: " << error << "\n";
+      return 2;
+    }
+  }
   return allDone ? 0 : 3;
 }
 
