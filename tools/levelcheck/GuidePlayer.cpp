@@ -65,8 +65,8 @@ GuidePlayer::Look GuidePlayer::Choose(GameProcess& game, const BoardView& view) 
 }
 
 EndlessGame::Shot GuidePlayer::Release(const BoardView& view, double angle) {
-  std::normal_distribution<double> slip(0, settings_.aimError);
-  const double off = settings_.aimError > 0 ? slip(hand_) : 0;
+  double off = 0;
+  if (settings_.aimError > 0) off = std::normal_distribution<double>(0, settings_.aimError)(hand_);
   // A slip past the edge of the field still lets go on the aim itself.
   if (std::optional<EndlessGame::Shot> shot = EndlessGame::AimPoint(view, angle + off)) return *shot;
   return *EndlessGame::AimPoint(view, angle);
