@@ -151,10 +151,7 @@ std::vector<EndlessBot::Trial> EndlessBot::Choose(std::unique_ptr<GameProcess>& 
 EndlessResult EndlessBot::Play() {
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
-  EndlessResult result;
-  result.player = settings_.player;
-  result.strength = settings_.strength;
-  result.seed = settings_.seed;
+  EndlessResult result = EndlessGame::NewResult(settings_);
   const std::string liveDir = settings_.workDir + "/live", scoutDir = settings_.workDir + "/scout";
   try {
     EndlessGame::PrepareDataDir(settings_, liveDir, kCoins);
@@ -167,17 +164,11 @@ EndlessResult EndlessBot::Play() {
     Rescout(scout, shots, EndlessGame::View(EndlessGame::State(live)), result);
     while (true) {
       const nlohmann::json state = EndlessGame::State(live);
+      if (const std::optional<std::string> stop = EndlessGame::StopBefore(settings_, state, elapsed(), result)) {
+        result.note = *stop;
+        break;
+      }
       const BoardView before = EndlessGame::View(state);
-      result.floor = state.value("curFloor", 0);
-      result.score = before.score;
-      if (settings_.stopFloor > 0 && result.floor >= settings_.stopFloor) {
-        result.note = "reached the stop floor";
-        break;
-      }
-      if (elapsed() > settings_.wallLimit) {
-        result.note = "time limit";
-        break;
-      }
       // The scout must stand where the live game stands. One that tried and took back may not
       // (its random draws and its balls differ) and is replayed.
       if (!scout || !UndoDifference(before, EndlessGame::View(EndlessGame::State(*scout))).empty())
@@ -200,13 +191,7 @@ EndlessResult EndlessBot::Play() {
                   << best->angle << " (value " << best->value << "), balls " << EndlessGame::Volley(before) << ", "
                   << result.replays << " scouts, " << elapsed() << " s\n";
       if (!aiming) {
-        const nlohmann::json end = EndlessGame::State(live);
-        result.floor = end.value("curFloor", result.floor);
-        result.score = end.value("score", result.score);
-        result.lost = true;
-        result.note = "lost";
-        // The player declines the continue offer: the game is over.
-        EndlessGame::DeclineContinue(live);
+        EndlessGame::EndLost(live, result);
         break;
       }
       // The scout has tried and taken back; it plays the chosen shot too and goes on as the next

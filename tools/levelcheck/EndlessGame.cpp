@@ -79,6 +79,28 @@ bool EndlessGame::AwaitAiming(GameProcess& game, double volleySeconds) {
   throw std::runtime_error("a volley did not end");
 }
 
-void EndlessGame::DeclineContinue(GameProcess& game) {
+EndlessResult EndlessGame::NewResult(const EndlessSettings& settings) {
+  EndlessResult result;
+  result.player = settings.player;
+  result.strength = settings.strength;
+  result.seed = settings.seed;
+  return result;
+}
+
+std::optional<std::string> EndlessGame::StopBefore(const EndlessSettings& settings, const nlohmann::json& state,
+                                                   double elapsedSeconds, EndlessResult& result) {
+  result.floor = state.value("curFloor", 0);
+  result.score = state.value("score", 0);
+  if (settings.stopFloor > 0 && result.floor >= settings.stopFloor) return "reached the stop floor";
+  if (elapsedSeconds > settings.wallLimit) return "time limit";
+  return std::nullopt;
+}
+
+void EndlessGame::EndLost(GameProcess& game, EndlessResult& result) {
+  const nlohmann::json end = State(game);
+  result.floor = end.value("curFloor", result.floor);
+  result.score = end.value("score", result.score);
+  result.lost = true;
+  result.note = "lost";
   if (game.Holds("continue_offer")) game.Send({{"cmd", "call"}, {"object", "PanelContinue"}, {"op", "ButtonClose"}});
 }

@@ -75,6 +75,13 @@ class EndlessGame {
   /// Runs the volley just shot until the player may aim again (true) or the
   /// game is lost (false).
   static bool AwaitAiming(GameProcess& game, double volleySeconds);
-  /// The player turns the continue offer down, so the loss ends the game.
-  static void DeclineContinue(GameProcess& game);
+  /// A report of the settings' game, not played yet.
+  static EndlessResult NewResult(const EndlessSettings& settings);
+  /// Takes the floor and score from the state before a volley; why the game stops here (the stop
+  /// floor or the time limit), or nothing when it goes on.
+  static std::optional<std::string> StopBefore(const EndlessSettings& settings, const nlohmann::json& state,
+                                               double elapsedSeconds, EndlessResult& result);
+  /// The game is lost: the report takes its last floor and score, and the player turns the
+  /// continue offer down, so the loss ends the game.
+  static void EndLost(GameProcess& game, EndlessResult& result);
 };

@@ -75,10 +75,7 @@ EndlessGame::Shot GuidePlayer::Release(const BoardView& view, double angle) {
 EndlessResult GuidePlayer::Play() {
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
-  EndlessResult result;
-  result.player = settings_.player;
-  result.strength = settings_.strength;
-  result.seed = settings_.seed;
+  EndlessResult result = EndlessGame::NewResult(settings_);
   const std::string dataDir = settings_.workDir + "/live";
   try {
     fs::remove_all(dataDir);
@@ -88,17 +85,11 @@ EndlessResult GuidePlayer::Play() {
     if (!game.Until("aiming", 30)) throw std::runtime_error("the endless game does not come to aiming");
     while (true) {
       const nlohmann::json state = EndlessGame::State(game);
+      if (const std::optional<std::string> stop = EndlessGame::StopBefore(settings_, state, elapsed(), result)) {
+        result.note = *stop;
+        break;
+      }
       const BoardView view = EndlessGame::View(state);
-      result.floor = state.value("curFloor", 0);
-      result.score = view.score;
-      if (settings_.stopFloor > 0 && result.floor >= settings_.stopFloor) {
-        result.note = "reached the stop floor";
-        break;
-      }
-      if (elapsed() > settings_.wallLimit) {
-        result.note = "time limit";
-        break;
-      }
       if (!settings_.screenshots.empty() && result.floor % kFloorsPerScreenshot == 0) Screenshot(game, result);
       const Look chosen = Choose(game, view);
       const EndlessGame::Shot shot = Release(view, chosen.angle);
@@ -110,12 +101,7 @@ EndlessResult GuidePlayer::Play() {
                   << chosen.angle << " (value " << chosen.value << "), balls " << EndlessGame::Volley(view) << ", "
                   << elapsed() << " s\n";
       if (!EndlessGame::AwaitAiming(game, settings_.volleySeconds)) {
-        const nlohmann::json end = EndlessGame::State(game);
-        result.floor = end.value("curFloor", result.floor);
-        result.score = end.value("score", result.score);
-        result.lost = true;
-        result.note = "lost";
-        EndlessGame::DeclineContinue(game);
+        EndlessGame::EndLost(game, result);
         break;
       }
     }
