@@ -1,5 +1,5 @@
-// How the endless guide player reads the board and the guide, and how it
-// follows a volley in its head past the guide (the great player's foresight).
+// How the endless guide player reads the board and the guide, and how it follows a volley in its
+// head past the guide (the great player's foresight).
 #include <gtest/gtest.h>
 
 #include "GuideReading.h"
@@ -60,24 +60,20 @@ TEST(GuideReading, ReadsOnlyTheGuideSegmentsThatAreDrawn) {
 }
 
 TEST(GuideReading, ValuesTheAimsAPersonWouldPrefer) {
-  // A low brick about to reach the line, a high one, and a pickup between them
-  // on the left.
+  // A low brick about to reach the line, a high one, and a pickup between them on the left.
   const Board board = BoardWith(10, {{2.3, kLowestRowY, 5}, {-2.3, kTopRowY, 5}, {2.3, kTopRowY, 50}}, {{-1.15, 0, 1}});
   const Segment toLow{0, kLaunchY, 2.3, kLowestRowY - 0.53};
   const Segment toHigh{0, kLaunchY, -2.3, kTopRowY - 0.53};
   const Segment toCeiling{0, kLaunchY, 0, 5.79};
   const Segment toStrong{0, kLaunchY, 2.3, kTopRowY - 0.53};
-  // Hitting the brick about to land beats hitting a high one, even through the
-  // pickup.
+  // Hitting the brick about to land beats hitting a high one, even through the pickup.
   EXPECT_GT(GuideReading::Value(board, {toLow}), GuideReading::Value(board, {toHigh}));
-  // The path to the high brick crosses the pickup on its way; the pickup adds
-  // to it.
+  // The path to the high brick crosses the pickup on its way; the pickup adds to it.
   const Board noPickup = BoardWith(10, board.bricks);
   EXPECT_GT(GuideReading::Value(board, {toHigh}), GuideReading::Value(noPickup, {toHigh}));
   // A brick the volley cannot break counts for the share it breaks.
   EXPECT_GT(GuideReading::Value(noPickup, {toHigh}), GuideReading::Value(noPickup, {toStrong}));
-  // Getting above every brick is worth something; a hidden guide is worth
-  // nothing.
+  // Getting above every brick is worth something; a hidden guide is worth nothing.
   EXPECT_GT(GuideReading::Value(noPickup, {toCeiling}), 0);
   EXPECT_EQ(GuideReading::Value(noPickup, {}), 0);
 }
@@ -108,8 +104,8 @@ TEST(VolleyForesight, TheVolleyBreaksWhatItMeetsAndTheBallsAfterGoOn) {
 }
 
 TEST(VolleyForesight, ATriangleTurnsThePathAndThePathTakesThePickupsItCrosses) {
-  // The long side of a top-right triangle faces down and left: a ball from
-  // below turns left along its row, through the pickup beside it.
+  // The long side of a top-right triangle faces down and left: a ball from below turns left along
+  // its row, through the pickup beside it.
   const Board board = BoardWith(2, {{0, 0, 50, Shape::TopRight}}, {{-2.3, -0.1, 2}});
   const VolleyForesight::Outcome outcome = VolleyForesight::Foresee(board, 90);
   EXPECT_EQ(outcome.ballsGained, 2);
@@ -119,8 +115,7 @@ TEST(VolleyForesight, ATriangleTurnsThePathAndThePathTakesThePickupsItCrosses) {
 }
 
 TEST(VolleyForesight, ABrickLeftOneStepAboveTheLineLosesTheGame) {
-  // Three balls straight up break the brick above the launch point; its
-  // neighbour stays.
+  // Three balls straight up break the brick above the launch point; its neighbour stays.
   const Board two = BoardWith(3, {{0, kLowestRowY, 2}, {3.45, kLowestRowY, 2}});
   EXPECT_LT(VolleyForesight::Value(two, VolleyForesight::Foresee(two, 90)), -1e5);
   const Board one = BoardWith(3, {{0, kLowestRowY, 2}});

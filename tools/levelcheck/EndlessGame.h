@@ -1,8 +1,7 @@
 #pragma once
-// What the endless bots share: their settings and report, and what they do with
-// a game: start it on its own data folder, read the endless controller's state,
-// aim from the launch point, shoot and wait for the volley's end. Stateless;
-// each bot owns its GameProcess.
+// What the endless bots share: their settings and report, and what they do with a game: start it on
+// its own data folder, read the endless controller's state, aim from the launch point, shoot and
+// wait for the volley's end. Stateless; each bot owns its GameProcess.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -60,20 +59,17 @@ class EndlessGame {
   static std::vector<std::string> Args(const EndlessSettings& settings, const std::string& dataDir);
   /// A fresh data folder whose player record holds `coins`.
   static void PrepareDataDir(const EndlessSettings& settings, const std::string& dataDir, int coins);
-  /// The endless controller's part of a state answer; throws when the game is
-  /// not in endless mode.
+  /// The endless controller's part of a state answer; throws when the game is not in endless mode.
   static nlohmann::json State(GameProcess& game);
   static BoardView View(const nlohmann::json& endless);
   static int Volley(const BoardView& board) { return board.levelBall + board.otherBall; }
-  /// Aims at `angle` degrees above the horizon from the launch point; the point
-  /// to press, or none when there is no room to aim that way.
+  /// Aims at `angle` degrees above the horizon from the launch point; the point to press, or none
+  /// when there is no room to aim that way.
   static std::optional<Shot> AimPoint(const BoardView& board, double angle);
-  /// One pointer event at the shot's point ("down", "drag" or "up"); throws
-  /// when refused.
+  /// One pointer event at the shot's point ("down", "drag" or "up"); throws when refused.
   static void Pointer(GameProcess& game, const char* phase, const Shot& shot);
   static void Shoot(GameProcess& game, const Shot& shot);
-  /// Runs the volley just shot until the player may aim again (true) or the
-  /// game is lost (false).
+  /// Runs the volley just shot until the player may aim again (true) or the game is lost (false).
   static bool AwaitAiming(GameProcess& game, double volleySeconds);
   /// A report of the settings' game, not played yet.
   static EndlessResult NewResult(const EndlessSettings& settings);
@@ -81,7 +77,7 @@ class EndlessGame {
   /// floor or the time limit), or nothing when it goes on.
   static std::optional<std::string> StopBefore(const EndlessSettings& settings, const nlohmann::json& state,
                                                double elapsedSeconds, EndlessResult& result);
-  /// The game is lost: the report takes its last floor and score, and the player turns the
-  /// continue offer down, so the loss ends the game.
+  /// The game is lost: the report takes its last floor and score, and the player turns the continue
+  /// offer down, so the loss ends the game.
   static void EndLost(GameProcess& game, EndlessResult& result);
 };

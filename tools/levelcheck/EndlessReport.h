@@ -1,7 +1,7 @@
 #pragma once
 // The endless players' results: one line per game for the console, and the floors reached per
-// strength for docs/endless.md, rewritten between its two marker lines. Used by
-// quellzor-levelcheck --endless after the games are played.
+// strength for docs/endless.md, rewritten between its two marker lines. Used by quellzor-levelcheck
+// --endless after the games are played.
 #include <string>
 #include <vector>
 

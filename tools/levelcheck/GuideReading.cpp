@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr double kRowPitch = 1.15;
 constexpr double kBrickReach = 0.65;    // a bounce marker this close to a brick's centre is on it
-constexpr double kPickupReach = 0.5;    // a segment passing this close to a pickup takes it
 constexpr double kEchoWeight = 0.6;     // each later bounce counts this much less than the one before
 constexpr double kBallPickupWorth = 3;  // one more ball for the rest of the game
 constexpr double kOtherPickupWorth = 0.5;
@@ -26,18 +24,11 @@ GuideReading::Shape ShapeOf(const std::string& pool) {
   return Shape::Square;
 }
 
-// A brick one step from the launch line ends the game unless this volley breaks
-// it; each row further up gives a turn more.
+// A brick one step from the launch line ends the game unless this volley breaks it; each row
+// further up gives a turn more.
 double Urgency(const GuideReading::Board& board, const GuideReading::Brick& brick) {
-  const double steps = std::max(1.0, std::round((brick.y - board.launchY) / kRowPitch));
+  const double steps = GuideReading::StepsToLine(board, brick);
   return 16 / (steps * steps);
-}
-
-double DistanceToSegment(double px, double py, const GuideReading::Segment& s) {
-  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-  const double length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(px - (s.x0 + t * dx), py - (s.y0 + t * dy));
 }
 
 const GuideReading::Brick* BrickAt(const GuideReading::Board& board, double x, double y) {
@@ -53,6 +44,13 @@ const GuideReading::Brick* BrickAt(const GuideReading::Board& board, double x, d
 }
 
 }  // namespace
+
+double GuideReading::DistanceToSegment(double px, double py, const Segment& s) {
+  const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((px - s.x0) * dx + (py - s.y0) * dy) / length2, 0.0, 1.0) : 0;
+  return std::hypot(px - (s.x0 + t * dx), py - (s.y0 + t * dy));
+}
 
 GuideReading::Board GuideReading::See(const nlohmann::json& endless) {
   Board board;

@@ -1,7 +1,6 @@
 #include "VolleyForesight.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -17,10 +16,8 @@ constexpr double kHalf = 0.53;    // half a brick's side
 constexpr double kWallX = 5.175;  // the inner faces of the side walls
 constexpr double kCeilingY = 5.79;
 constexpr double kFloorBelowLaunch = 0.11;
-constexpr double kRowPitch = 1.15;
 constexpr int kBouncesPerPath = 40;  // a ball caught above the bricks is followed this far
 constexpr int kPathsPerVolley = 24;  // the volley is followed through this many breaks
-constexpr double kPickupReach = 0.5;
 
 struct Point {
   double x = 0, y = 0;
@@ -70,19 +67,12 @@ Hit Cast(const std::vector<std::vector<Point>>& outlines, const std::vector<bool
       const double t = ((a.x - x) * ey - (a.y - y) * ex) / denominator;
       const double s = ((a.x - x) * dy - (a.y - y) * dx) / denominator;
       if (s < 0 || s > 1) continue;
-      // Outlines run counter-clockwise, so the outward normal is the edge
-      // turned clockwise.
+      // Outlines run counter-clockwise, so the outward normal is the edge turned clockwise.
       const double length = std::hypot(ex, ey);
       consider(t, ey / length, -ex / length, static_cast<int>(b));
     }
   }
   return hit;
-}
-
-double DistanceToSegment(double px, double py, double x0, double y0, double x1, double y1) {
-  const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0, 1.0) : 0;
-  return std::hypot(px - (x0 + t * dx), py - (y0 + t * dy));
 }
 
 // One ball's path: how often it strikes each brick, and the pickups it passes.
@@ -104,7 +94,8 @@ Path Follow(const Board& board, const std::vector<std::vector<Point>>& outlines,
     const double nx = x + dx * hit.t, ny = y + dy * hit.t;
     for (size_t p = 0; p < board.pickups.size(); ++p)
       if (!taken[p] && std::find(path.pickups.begin(), path.pickups.end(), p) == path.pickups.end() &&
-          DistanceToSegment(board.pickups[p].x, board.pickups[p].y, x, y, nx, ny) < kPickupReach)
+          GuideReading::DistanceToSegment(board.pickups[p].x, board.pickups[p].y, {x, y, nx, ny}) <
+              GuideReading::kPickupReach)
         path.pickups.push_back(static_cast<int>(p));
     if (hit.brick == -2 || !std::isfinite(hit.t)) break;
     if (hit.brick >= 0) ++path.strikes[hit.brick];
@@ -131,8 +122,7 @@ VolleyForesight::Outcome VolleyForesight::Foresee(const Board& board, double ang
       taken[p] = true;
       outcome.ballsGained += board.pickups[p].balls;
     }
-    // The balls that take this path: until the first brick on it breaks, else
-    // all of them.
+    // The balls that take this path: until the first brick on it breaks, else all of them.
     int take = balls;
     for (size_t b = 0; b < path.strikes.size(); ++b)
       if (path.strikes[b] > 0)
@@ -159,12 +149,11 @@ VolleyForesight::Outcome VolleyForesight::Foresee(const Board& board, double ang
 }
 
 double VolleyForesight::Value(const Board& before, const Outcome& outcome) {
-  // Once the board steps, a brick one step from the launch line stands on it:
-  // the game is lost.
+  // Once the board steps, a brick one step from the launch line stands on it: the game is lost.
   double danger = 0;
   bool lost = false;
   for (const Brick& brick : outcome.after.bricks) {
-    const double steps = std::max(1.0, std::round((brick.y - before.launchY) / kRowPitch));
+    const double steps = GuideReading::StepsToLine(before, brick);
     if (steps <= 1) lost = true;
     const double weight = steps <= 1 ? 32 : steps == 2 ? 12 : steps == 3 ? 5 : steps == 4 ? 2.5 : 1.2;
     danger += brick.value * weight;
