@@ -52,7 +52,8 @@ json EndlessState() {
 }
 
 bool Aiming(const GameEndless& c) {
-  return c.endTurn && !c.shotBall && !c.down && !c.Stepping() && J::ActiveBalls() == 0 && !OpenPanel(c);
+  // A touch may be held: after an undo the game counts one as held, and a release relaunches.
+  return c.endTurn && !c.shotBall && !c.Stepping() && J::ActiveBalls() == 0 && !OpenPanel(c);
 }
 
 // Registers name again so that it asks the endless controller while one runs and the condition

@@ -59,7 +59,8 @@ json PlayerState() {
 
 bool Aiming() {
   const GameControll* c = Controller();
-  return c && c->endTurn && !c->shotBall && !c->down && !c->shootBySlider && !c->Stepping() && J::ActiveBalls() == 0 &&
+  // A touch may be held: after an undo the game counts one as held, and a release relaunches.
+  return c && c->endTurn && !c->shotBall && !c->shootBySlider && !c->Stepping() && J::ActiveBalls() == 0 &&
          !OpenPanel(*c);
 }
 

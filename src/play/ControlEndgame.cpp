@@ -261,6 +261,9 @@ engine::Routine ControlEndgame::CallNewLevel(float time) {
     GameControll::instane->StartPlay();
   }
   gameObject().SetActive(false);
+  // The new game is played with no panel open; the result panel's state would send the back key
+  // to its close button, which clears the board of the game just started.
+  BackDeviceGame::status = BackDeviceGame::kPlaying;
 }
 
 engine::Routine ControlEndgame::CallSceneMenu(float time) {

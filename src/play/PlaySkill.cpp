@@ -169,6 +169,8 @@ engine::Routine PlaySkill<C>::ClearThreeWait(C& c) {
   SetShown(c.dangreous, false);
   if (c.dangreous)
     if (engine::Transform* area = c.dangreous->transform().parent()) area->gameObject().SetActive(true);
+  // The paid continue is over: play goes on, and the back key pauses again.
+  if (BackDeviceGame::status == BackDeviceGame::kBusy) BackDeviceGame::status = BackDeviceGame::kPlaying;
 }
 
 // ---- The recall and the extra balls for an ad ----
