@@ -187,6 +187,23 @@ class FirstSession : public ::testing::Test {
     return Play()["levelPlaying"] == level + 1;
   }
 
+  /// The game is played with no panel open: the back key pauses it, leaving the board as it is,
+  /// and a second back key resumes it.
+  void BackKeyPausesAndResumes() {
+    const Json before = State();
+    EXPECT_EQ(before["hud"]["status"], 0);
+    Send({{"cmd", "key"}, {"key", "back"}});
+    Json state = State();
+    EXPECT_EQ(state["hud"]["status"], 2);
+    EXPECT_EQ(state["hud"]["panels"], Json({"SettingPause"}));
+    const char* mode = state.contains("level") ? "level" : "endless";
+    EXPECT_EQ(state[mode]["objects"].size(), before[mode]["objects"].size());
+    Send({{"cmd", "key"}, {"key", "back"}});
+    state = State();
+    EXPECT_EQ(state["hud"]["status"], 0);
+    EXPECT_TRUE(state["hud"]["panels"].empty());
+  }
+
   std::unique_ptr<GameProcess> game_;
   std::filesystem::path dataDir_;
 };
@@ -399,11 +416,7 @@ TEST_F(FirstSession, ALostLevelIsContinuedWithCoinsAndLostAgainToTheResult) {
   EXPECT_TRUE(state["level"]["panel"].is_null());
   EXPECT_EQ(state["level"]["levelPlaying"], 3);
   // Play goes on after the continue, and the back key pauses and resumes it again.
-  EXPECT_EQ(state["hud"]["status"], 0);
-  Send({{"cmd", "key"}, {"key", "back"}});
-  EXPECT_EQ(State()["hud"]["status"], 2);
-  Send({{"cmd", "key"}, {"key", "back"}});
-  EXPECT_EQ(State()["hud"]["status"], 0);
+  BackKeyPausesAndResumes();
 
   // Lost again: the offer comes back; declined, the result panel shows the loss.
   ASSERT_TRUE(PlayToLoss());
@@ -479,17 +492,7 @@ TEST_F(FirstSession, TheBackKeyPausesALevelStartedFromTheResultPanel) {
   ASSERT_NO_FATAL_FAILURE(Start({"--level", "1"}));
   ASSERT_TRUE(PlayToWin());
   ASSERT_TRUE(TakeCoinsAndGoOn());
-  const size_t objects = Play()["objects"].size();
-  EXPECT_EQ(State()["hud"]["status"], 0);
-  Send({{"cmd", "key"}, {"key", "back"}});
-  Json state = State();
-  EXPECT_EQ(state["hud"]["status"], 2);
-  EXPECT_EQ(state["hud"]["panels"], Json({"SettingPause"}));
-  EXPECT_EQ(state["level"]["objects"].size(), objects);
-  Send({{"cmd", "key"}, {"key", "back"}});
-  state = State();
-  EXPECT_EQ(state["hud"]["status"], 0);
-  EXPECT_TRUE(state["hud"]["panels"].empty());
+  BackKeyPausesAndResumes();
   ShootAtLowestBrick();
   EXPECT_EQ(AwaitTurn(), Turn::Aiming);
   EXPECT_LT(Play()["slMoveNext"].get<int>(), 3) << "the board steps once a volley";
@@ -537,12 +540,7 @@ TEST_F(FirstSession, AnEndlessGameOverKeepsItsBestScoreAcrossARestart) {
       EXPECT_EQ(state["endless"]["curFloor"], 1);
       EXPECT_EQ(state["endless"]["score"], 0);
       EXPECT_EQ(state["endless"]["labels"]["BestScore"], std::to_string(best));
-      // The new game is played with no panel open: the back key pauses it, and again resumes it.
-      EXPECT_EQ(state["hud"]["status"], 0);
-      Send({{"cmd", "key"}, {"key", "back"}});
-      EXPECT_EQ(State()["hud"]["status"], 2);
-      Send({{"cmd", "key"}, {"key", "back"}});
-      EXPECT_EQ(State()["hud"]["status"], 0);
+      BackKeyPausesAndResumes();
     }
   }
 

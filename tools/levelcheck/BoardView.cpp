@@ -57,13 +57,14 @@ double BoardView::Danger() const {
   for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
     if (!IsBrick(keys[i])) continue;
     const double strength = keys[i] == 2 ? 2.0 * values[i] : values[i];
-    const int row = RowOf(i);
-    // A brick in row -1 reaches the launch line with the next step unless the next volley breaks
-    // it; the rows above it have a turn more each.
-    const double weight = row <= -1 ? 32 : row == 0 ? 12 : row == 1 ? 5 : row == 2 ? 2.5 : row < 9 ? 1.2 : 1;
-    danger += strength * weight;
+    // A brick in row -1 reaches the launch line with the next step.
+    danger += strength * DangerWeight(RowOf(i) + 2);
   }
   return danger;
+}
+
+double BoardView::DangerWeight(int steps) {
+  return steps <= 1 ? 32 : steps == 2 ? 12 : steps == 3 ? 5 : steps == 4 ? 2.5 : steps <= 10 ? 1.2 : 1;
 }
 
 int BoardView::Bricks() const {

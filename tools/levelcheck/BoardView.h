@@ -29,6 +29,9 @@ struct BoardView {
   /// The same with the bricks near the launch line weighing more: what is left to break, and how
   /// soon it has to go.
   double Danger() const;
+  /// How much a brick weighs in the danger by the steps of the board that bring it onto the launch
+  /// line: the next step (1) loses unless this volley breaks it, each step further gives a turn more.
+  static double DangerWeight(int steps);
   int Bricks() const;
   /// The lowest visible row holding a brick, or a large number when none is left.
   int LowestRow() const;

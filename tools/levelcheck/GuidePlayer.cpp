@@ -28,8 +28,8 @@ void GuidePlayer::Screenshot(GameProcess& game, const EndlessResult& result) con
 }
 
 std::vector<GuidePlayer::Look> GuidePlayer::Sweep(GameProcess& game, const BoardView& view,
-                                                  const std::vector<double>& angles, bool& pressed) const {
-  const GuideReading::Board board = GuideReading::See(EndlessGame::State(game));
+                                                  const GuideReading::Board& board, const std::vector<double>& angles,
+                                                  bool& pressed) const {
   std::vector<Look> looks;
   for (double angle : angles) {
     const std::optional<EndlessGame::Shot> point = EndlessGame::AimPoint(view, angle);
@@ -44,10 +44,11 @@ std::vector<GuidePlayer::Look> GuidePlayer::Sweep(GameProcess& game, const Board
   return looks;
 }
 
-GuidePlayer::Look GuidePlayer::Choose(GameProcess& game, const BoardView& view) const {
+GuidePlayer::Look GuidePlayer::Choose(GameProcess& game, const BoardView& view,
+                                      const GuideReading::Board& board) const {
   bool pressed = false;
   const std::vector<double> even = AimFan::Even(settings_.candidates);
-  std::vector<Look> looks = Sweep(game, view, even, pressed);
+  std::vector<Look> looks = Sweep(game, view, board, even, pressed);
   auto bestFirst = [&looks] {
     std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.value > b.value; });
   };
@@ -57,7 +58,7 @@ GuidePlayer::Look GuidePlayer::Choose(GameProcess& game, const BoardView& view) 
     std::vector<double> best;
     for (size_t k = 0; k < std::min<size_t>(2, looks.size()); ++k) best.push_back(looks[k].angle);
     const std::vector<Look> closer =
-        Sweep(game, view, AimFan::Around(best, even[1] - even[0], settings_.refine), pressed);
+        Sweep(game, view, board, AimFan::Around(best, even[1] - even[0], settings_.refine), pressed);
     looks.insert(looks.end(), closer.begin(), closer.end());
     bestFirst();
   }
@@ -91,7 +92,7 @@ EndlessResult GuidePlayer::Play() {
       }
       const BoardView view = EndlessGame::View(state);
       if (!settings_.screenshots.empty() && result.floor % kFloorsPerScreenshot == 0) Screenshot(game, result);
-      const Look chosen = Choose(game, view);
+      const Look chosen = Choose(game, view, GuideReading::See(state));
       const EndlessGame::Shot shot = Release(view, chosen.angle);
       EndlessGame::Pointer(game, "drag", shot);
       EndlessGame::Pointer(game, "up", shot);

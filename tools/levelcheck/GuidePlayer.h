@@ -7,6 +7,7 @@
 #include <random>
 
 #include "EndlessGame.h"
+#include "GuideReading.h"
 
 class GuidePlayer {
  public:
@@ -20,12 +21,12 @@ class GuidePlayer {
     double value = 0;
   };
 
-  /// Drags the aim to each of `angles` (pressing first when `pressed` is false) and reads the
-  /// guide.
-  std::vector<Look> Sweep(class GameProcess& game, const BoardView& view, const std::vector<double>& angles,
-                          bool& pressed) const;
+  /// Drags the aim to each of `angles` (pressing first when `pressed` is false) and reads the guide
+  /// against `board`, the board as it stands while the player aims.
+  std::vector<Look> Sweep(class GameProcess& game, const BoardView& view, const GuideReading::Board& board,
+                          const std::vector<double>& angles, bool& pressed) const;
   /// The aim the player settles on: the best look of the even sweep and of closer ones around it.
-  Look Choose(class GameProcess& game, const BoardView& view) const;
+  Look Choose(class GameProcess& game, const BoardView& view, const GuideReading::Board& board) const;
   /// Draws the board as it stands into the screenshot folder, named by strength, seed and floor.
   void Screenshot(class GameProcess& game, const EndlessResult& result) const;
   /// Where the finger lets go: the chosen aim, off by the player's aiming error.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "BoardView.h"
+
 namespace {
 
 using Board = GuideReading::Board;
@@ -153,10 +155,9 @@ double VolleyForesight::Value(const Board& before, const Outcome& outcome) {
   double danger = 0;
   bool lost = false;
   for (const Brick& brick : outcome.after.bricks) {
-    const double steps = GuideReading::StepsToLine(before, brick);
+    const int steps = static_cast<int>(GuideReading::StepsToLine(before, brick));
     if (steps <= 1) lost = true;
-    const double weight = steps <= 1 ? 32 : steps == 2 ? 12 : steps == 3 ? 5 : steps == 4 ? 2.5 : 1.2;
-    danger += brick.value * weight;
+    danger += brick.value * BoardView::DangerWeight(steps);
   }
   const double perBall = std::max(1.0, double(outcome.broken) / std::max(1, before.volley));
   return (lost ? -1e6 : 0) - danger + outcome.ballsGained * perBall * 4;
