@@ -13,9 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/SoundSwitch.h"
+#include "play/BackDeviceGame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "screens/BackDeviceGame.h"
 #include "screens/BackToMenu.h"
 #include "screens/BackToRetry.h"
 #include "screens/HowtoPlay.h"
@@ -30,8 +31,10 @@ namespace {
 
 bool IsOpen(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
-const SettingStart* Drawer(const BackDeviceGame& hud) {
-  return hud.gameObject().GetComponentInChildren<SettingStart>(true);
+// The HUD's panels are built under its dialog layer, one of each kind.
+template <class T>
+const T* Panel(const BackDeviceGame& hud) {
+  return hud.gameObject().GetComponentInChildren<T>(true);
 }
 
 // "Sprites/AimAssistGold" for a picture loaded from the assets; null when the image shows none.
@@ -50,8 +53,8 @@ json Shown(const engine::Handle<engine::GameObject>& object) {
 // The open HUD panels, back to front.
 json OpenPanels(const BackDeviceGame& hud) {
   json open = json::array();
-  const engine::Component* panels[] = {Drawer(hud), hud.settingPause.get(), hud.backToRetry.get(),
-                                       hud.backToMenu.get(), hud.howToPlay.get()};
+  const engine::Component* panels[] = {Panel<SettingStart>(hud), Panel<SettingPause>(hud), Panel<BackToRetry>(hud),
+                                       Panel<BackToMenu>(hud), Panel<HowtoPlay>(hud)};
   for (const engine::Component* panel : panels)
     if (IsOpen(panel)) open.push_back(panel->gameObject().name());
   return open;
@@ -62,12 +65,12 @@ json Labels(const BackDeviceGame& hud) {
   for (const auto* label : {&hud.GoldTxt, &hud.StarTxt, &hud.AddBallsTxt, &hud.AimAssistTxt, &hud.MissionNameTxt,
                             &hud.MissionProcTxt, &hud.SeeAdTxt})
     J::AddLabel(labels, *label);
-  if (const SettingPause* pause = hud.settingPause.get(); IsOpen(pause))
+  if (const SettingPause* pause = Panel<SettingPause>(hud); IsOpen(pause))
     for (const auto* label : {&pause->textTitle, &pause->textSound, &pause->textHowtoPlay, &pause->textRetry,
                               &pause->textMenu, &pause->textContinue})
       J::AddLabel(labels["SettingPause"], *label);
-  for (const auto* confirmation : {static_cast<const engine::Component*>(hud.backToRetry.get()),
-                                   static_cast<const engine::Component*>(hud.backToMenu.get())}) {
+  for (const auto* confirmation : {static_cast<const engine::Component*>(Panel<BackToRetry>(hud)),
+                                   static_cast<const engine::Component*>(Panel<BackToMenu>(hud))}) {
     if (!IsOpen(confirmation)) continue;
     json& into = labels[confirmation->gameObject().name()];
     if (const auto* retry = dynamic_cast<const BackToRetry*>(confirmation))
@@ -75,7 +78,8 @@ json Labels(const BackDeviceGame& hud) {
     if (const auto* menu = dynamic_cast<const BackToMenu*>(confirmation))
       for (const auto* label : {&menu->Title, &menu->YesTxt, &menu->NoTxt}) J::AddLabel(into, *label);
   }
-  if (const SettingStart* drawer = Drawer(hud); IsOpen(drawer)) J::AddLabel(labels["PanelSetting"], drawer->textSound);
+  if (const SettingStart* drawer = Panel<SettingStart>(hud); IsOpen(drawer))
+    J::AddLabel(labels["PanelSetting"], drawer->textSound);
   return labels;
 }
 
@@ -106,13 +110,14 @@ json MissionState(const BackDeviceGame& hud) {
 json HudState() {
   const BackDeviceGame* hud = BackDeviceGame::instance.get();
   if (!hud) return nullptr;
+  const HowtoPlay* howto = Panel<HowtoPlay>(*hud);
   return {{"status", BackDeviceGame::status},
           {"panels", OpenPanels(*hud)},
-          {"sound", SettingPause::sound},
+          {"sound", SoundSwitch::sound},
           {"labels", Labels(*hud)},
           {"pictures", {{"AddBallsImg", SpriteName(hud->AddBallsImg)}, {"AimAssistImg", SpriteName(hud->AimAssistImg)}}},
           {"mission", MissionState(*hud)},
-          {"howto", hud->howToPlay ? HowtoState(*hud->howToPlay) : json()}};
+          {"howto", howto ? HowtoState(*howto) : json()}};
 }
 
 template <class T>

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 
 bool CheckGameEndFail::checkWatchedVideos = false;
 

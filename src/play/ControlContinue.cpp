@@ -10,13 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/PlaySkill.h"
 #include "progress/AchieveType.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 #include "services/UmengManger.h"
 
 namespace {

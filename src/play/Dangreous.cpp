@@ -1,7 +1,7 @@
 #include "play/Dangreous.h"
 
 #include "engine/core/GameObject.h"
-#include "screens/ControlSound.h"
+#include "feedback/ControlSound.h"
 
 void Dangreous::OnTriggerEnter2D(engine::Collider2D& /*other*/) {
   if (showAnim) showAnim->SetActive(true);

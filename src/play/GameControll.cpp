@@ -17,13 +17,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/LevelMapText.h"
 #include "play/PackedMap.h"
 #include "play/PlayCore.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -73,7 +73,7 @@ void GameControll::Awake() {
   tipsText = Tr("Adjust the angle and launch");
   touchText = Tr("Touch to start");
   if (!instane) instane = this;
-  SettingPause::ApplySound();
+  SoundSwitch::ApplySound();
   if (GameData::instance && GameData::instance->playerData) {
     MsgPlayer& record = *GameData::instance->playerData;
     if (NowLevel().LevelUnlock == 0) NowLevel().LevelUnlock = 1;

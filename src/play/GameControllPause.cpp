@@ -3,12 +3,11 @@
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "progress/AchieveType.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
 
 void GameControll::ButtonPause() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
@@ -25,7 +24,7 @@ void GameControll::ButtonPause() {
       ControlEndgame::SetEndGame();
     }
   }
-  if (BackDeviceGame::instance && BackDeviceGame::instance->settingPause)
-    BackDeviceGame::instance->settingPause->gameObject().SetActive(true);
+  if (BackDeviceGame::instance && BackDeviceGame::instance->panelPause)
+    BackDeviceGame::instance->panelPause->SetActive(true);
   engine::Time::SetTimeScale(0);
 }

@@ -7,13 +7,13 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/PlayCore.h"
 #include "progress/AchieveType.h"
-#include "screens/BackDeviceGame.h"
 
 using Core = PlayCore<GameControll>;
 using engine::Routine;

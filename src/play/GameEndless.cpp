@@ -8,14 +8,14 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/EndlessRows.h"
 #include "play/GameControll.h"
 #include "play/LevelMapText.h"
 #include "play/PlayCore.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -66,7 +66,7 @@ void GameEndless::Awake() {
 }
 
 void GameEndless::Start() {
-  SettingPause::ApplySound();
+  SoundSwitch::ApplySound();
   LoadMapData();
   adRewardBall = 0;
   vipAddBall = 0;

@@ -1,12 +1,12 @@
 // GameEndless: the turn. The volley and labels come from the shared rules; the end of a turn
 // always steps the board and every step brings the next floor's row.
 #include "engine/core/GameObject.h"
+#include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/PlayCore.h"
-#include "screens/BackDeviceGame.h"
 
 using Core = PlayCore<GameEndless>;
 using engine::Routine;

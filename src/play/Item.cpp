@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
+#include "feedback/ControlSound.h"
 #include "play/BrokenControl.h"
 #include "play/GameControll.h"
 #include "play/ObjectPooler.h"
@@ -18,7 +19,6 @@
 #include "play/PlayMode.h"
 #include "play/PlayPalette.h"
 #include "play/TimedEffect.h"
-#include "screens/ControlSound.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -3,13 +3,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "feedback/ControlSound.h"
 #include "play/BallControll.h"
 #include "play/GameControll.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
 #include "play/PlayMode.h"
-#include "screens/ControlSound.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
+#include "feedback/ControlSound.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
 #include "play/PlayMode.h"
-#include "screens/ControlSound.h"
 
 void ItemPlusBall::OnEnable() {
   ShowValue();

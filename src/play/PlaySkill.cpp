@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
@@ -17,8 +19,6 @@
 #include "play/PlayCore.h"
 #include "progress/AchieveType.h"
 #include "progress/MissType.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 #include "services/admob.h"
 
 using engine::GameObject;

@@ -1,5 +1,6 @@
 #include "scenes/GameHud.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "play/BackDeviceGame.h"
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
@@ -18,7 +20,6 @@
 #include "scenes/PausePanels.h"
 #include "scenes/PlayField.h"
 #include "scenes/templates/PlaySprites.h"
-#include "screens/BackDeviceGame.h"
 #include "screens/BackToMenu.h"
 #include "screens/BackToRetry.h"
 #include "screens/HowtoPlay.h"
@@ -119,6 +120,14 @@ BackDeviceGame* BuildDialogLayer() {
   return layer->AddComponent<BackDeviceGame>();
 }
 
+// The back key on a panel does what the panel's own close does; nothing once the panel is gone.
+template <class T>
+std::function<void()> BackTo(T* panel, void (T::*close)()) {
+  return [p = Handle<T>(panel), close] {
+    if (p) (p.get()->*close)();
+  };
+}
+
 template <class C>
 void WireController(const GameHud::Parts& parts, C& controller, GameObject* panelEndgame, GameObject* panelContinue) {
   P::OnClick(parts.pauseButton, &controller, [](C& c) { c.ButtonPause(); });
@@ -140,10 +149,11 @@ GameHud::Parts GameHud::Build(Transform* canvas, Transform* betweenTurns, bool l
   BackDeviceGame* hud = BuildDialogLayer();
   parts.hud = hud;
   const PausePanels::Panels panels = PausePanels::Build(&hud->transform());
-  hud->settingPause = panels.pause;
-  hud->backToRetry = panels.retry;
-  hud->backToMenu = panels.menu;
-  hud->howToPlay = panels.howToPlay;
+  hud->panelPause = &panels.pause->gameObject();
+  hud->panelBack = {{BackDeviceGame::kPause, BackTo(panels.pause, &SettingPause::ButContinue)},
+                    {BackDeviceGame::kRetryConfirm, BackTo(panels.retry, &BackToRetry::ButNo)},
+                    {BackDeviceGame::kMenuConfirm, BackTo(panels.menu, &BackToMenu::ButtonNo)},
+                    {BackDeviceGame::kHowtoPlay, BackTo(panels.howToPlay, &HowtoPlay::ButClose)}};
 
   parts.pauseButton = TopButton("BtnPause", canvas, 30, PlaySprites::Load("hud_pause"), Color::white());
   BuildCounters(canvas, *hud);

@@ -4,7 +4,8 @@
 // level mode the add-balls timer, the mission button with its red point and the goal line; the
 // sound drawer's button beside the boosters; above the result panels, on a layer of its own, the
 // BackDeviceGame with the pause panel, its confirmations, the how-to-play panel and the sound
-// drawer. Stateless.
+// drawer; the BackDeviceGame gets the pause panel and the back key's step on each of those panels.
+// Stateless.
 //
 // A scene builds the HUD before its controller (so the controller's wiring can take the mission
 // button), then hands both over with Wire once the controller and the end panels exist.

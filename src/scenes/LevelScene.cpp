@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "play/BackDeviceGame.h"
 #include "play/CheckGameEndFail.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
@@ -19,7 +20,6 @@
 #include "scenes/LevelArt.h"
 #include "scenes/PlayField.h"
 #include "scenes/SkillButtons.h"
-#include "screens/BackDeviceGame.h"
 
 using namespace engine;
 

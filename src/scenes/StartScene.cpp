@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "feedback/ControlSound.h"
 #include "play/ObjectPoolerManager.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
-#include "screens/ControlSound.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/ObjectPoolerManager.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 
 namespace {
 

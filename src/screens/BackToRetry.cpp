@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
+#include "feedback/ControlSound.h"
+#include "play/BackDeviceGame.h"
 
 const std::array<const char*, HowtoPlay::kPages> HowtoPlay::kCaptions = {
     "Touch and drag to aim, then let go to launch every ball",

@@ -5,10 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
-
-bool SettingPause::sound = true;
+#include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
+#include "play/BackDeviceGame.h"
 
 namespace {
 
@@ -30,21 +29,6 @@ void PlayButton() {
 
 }  // namespace
 
-void SettingPause::ApplySound() {
-  if (!ControlSound::instance) return;
-  if (sound) {
-    ControlSound::instance->OnSound();
-  } else {
-    ControlSound::instance->OffSound();
-  }
-}
-
-bool SettingPause::ToggleSound() {
-  sound = !sound;
-  ApplySound();
-  return sound;
-}
-
 void SettingPause::OnEnable() {
   SetText(textTitle, Tr("Pause"));
   SetText(textHowtoPlay, Tr("How to play"));
@@ -55,13 +39,13 @@ void SettingPause::OnEnable() {
 }
 
 void SettingPause::ShowSound() {
-  if (imgSound) imgSound->sprite = sound ? soundOn : soundOff;
-  SetText(textSound, Tr(sound ? "Sound On" : "Sound Off"));
+  if (imgSound) imgSound->sprite = SoundSwitch::sound ? soundOn : soundOff;
+  SetText(textSound, Tr(SoundSwitch::sound ? "Sound On" : "Sound Off"));
 }
 
 void SettingPause::ButSound() {
   PlayButton();
-  ToggleSound();
+  SoundSwitch::ToggleSound();
   ShowSound();
 }
 

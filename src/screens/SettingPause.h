@@ -1,8 +1,8 @@
 #pragma once
 // The pause panel of both play scenes: continue, the sound switch, how to play, and retry and
 // menu, each behind its confirmation. Built closed in the HUD's dialog layer; the mode
-// controller's pause shows it (time stopped) and its continue hides it. `sound` is the process's
-// in-memory sound switch, which every play scene applies when its controller starts.
+// controller's pause shows it (time stopped) and its continue hides it. Its sound button flips
+// the process's SoundSwitch.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
@@ -15,9 +15,6 @@ class UiText;
 
 class SettingPause : public engine::Component {
  public:
-  /// On in every process until a sound button switches it; the stored setting is not changed here.
-  static bool sound;
-
   engine::Sprite soundOn, soundOff;
   engine::Handle<engine::UiImage> imgSound;
   engine::Handle<engine::UiText> textSound, textMenu, textRetry, textContinue;
@@ -35,11 +32,6 @@ class SettingPause : public engine::Component {
   void ButtonMenu();
   /// Back to play: time runs again and the panel hides.
   void ButContinue();
-
-  /// Mutes or unmutes every cue as `sound` says.
-  static void ApplySound();
-  /// The sound switch flipped, every cue muted or unmuted to match; returns the new state.
-  static bool ToggleSound();
 
  private:
   void ShowSound();

@@ -3,20 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
+#include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
 
 void SettingStart::OnEnable() { ShowSound(); }
 
 // This panel's two captions are shown as written, in every language.
 void SettingStart::ShowSound() {
-  if (imgSound) imgSound->sprite = SettingPause::sound ? soundOn : soundOff;
-  if (textSound) textSound->text = SettingPause::sound ? "Sound On" : "Sound Off";
+  if (imgSound) imgSound->sprite = SoundSwitch::sound ? soundOn : soundOff;
+  if (textSound) textSound->text = SoundSwitch::sound ? "Sound On" : "Sound Off";
 }
 
 void SettingStart::ButtonSound() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
-  SettingPause::ToggleSound();
+  SoundSwitch::ToggleSound();
   ShowSound();
 }
 

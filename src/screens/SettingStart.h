@@ -1,6 +1,6 @@
 #pragma once
-// The small sound panel of the HUD's sound drawer: one button that flips the sound switch of the
-// pause panel, with its picture and caption, and a close. Built closed in the HUD; the drawer's
+// The small sound panel of the HUD's sound drawer: one button that flips the SoundSwitch the pause
+// panel shows too, with its picture and caption, and a close. Built closed in the HUD; the drawer's
 // button shows it.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "EndPanelsFixture.h"
+#include "play/BackDeviceGame.h"
 #include "play/CheckGameEndFail.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "EndlessFixture.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "play/BackDeviceGame.h"
 #include "play/GameEndless.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

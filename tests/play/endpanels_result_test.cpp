@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "EndPanelsFixture.h"
+#include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "screens/BackDeviceGame.h"
+#include "play/BackDeviceGame.h"
 
 namespace {
 

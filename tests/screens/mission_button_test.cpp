@@ -6,9 +6,9 @@
 #include "HudFixture.h"
 #include "config/Configure.h"
 #include "data/GameData.h"
+#include "play/BackDeviceGame.h"
 #include "progress/AchieveType.h"
 #include "progress/AwardState.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

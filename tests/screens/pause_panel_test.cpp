@@ -11,10 +11,10 @@
 #include "data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/settings/SettingsStore.h"
+#include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
 #include "play/AchieveReports.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
+#include "play/BackDeviceGame.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(PausePanel, RetryInTheMiddleOfAVolleyCallsNoBallBackOntoTheNewBoard) {
 
 TEST_F(PausePanel, TheSoundSwitchHoldsForTheProcessAndNeverTouchesTheStoredSetting) {
   StartCeiling();
-  ASSERT_TRUE(SettingPause::sound);
+  ASSERT_TRUE(SoundSwitch::sound);
   driver.Click(kPause);
   EXPECT_EQ(Hud()["labels"]["SettingPause"]["TextSound"], "Sound On");
   driver.Click(kSound);
@@ -116,12 +116,12 @@ TEST_F(PausePanel, TheSoundSwitchHoldsForTheProcessAndNeverTouchesTheStoredSetti
   ASSERT_TRUE(driver.Until("scene:Main", 1).ok);
   ASSERT_TRUE(driver.Until("scene:Level", 1).ok);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
-  EXPECT_FALSE(SettingPause::sound);
+  EXPECT_FALSE(SoundSwitch::sound);
   EXPECT_TRUE(CuesMuted());
   driver.Click(kPause);
   EXPECT_EQ(Hud()["labels"]["SettingPause"]["TextSound"], "Sound Off") << "the panel shows the switch as it stands";
   driver.Click(kSound);
-  EXPECT_TRUE(SettingPause::sound);
+  EXPECT_TRUE(SoundSwitch::sound);
   EXPECT_FALSE(CuesMuted());
   EXPECT_TRUE(GameData::instance->IsPlayAudio());
   EXPECT_FALSE(engine::SettingsStore::HasKey("playaudio"));

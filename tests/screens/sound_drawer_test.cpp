@@ -6,7 +6,7 @@
 #include "HudFixture.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
-#include "screens/SettingPause.h"
+#include "feedback/SoundSwitch.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(SoundDrawer, ItsButtonFlipsThePausePanelsSwitchWithCaptionsAsWritten) {
   Open();
   EXPECT_EQ(Hud()["labels"]["PanelSetting"]["TextSound"], "Sound On");
   driver.Click(std::string(kBox) + "/ButtonSound");
-  EXPECT_FALSE(SettingPause::sound);
+  EXPECT_FALSE(SoundSwitch::sound);
   EXPECT_EQ(Hud()["labels"]["PanelSetting"]["TextSound"], "Sound Off");
   driver.Click(kPause);
   EXPECT_EQ(Hud()["labels"]["SettingPause"]["TextSound"], "Звук выкл.") << "the pause panel translates its own";

@@ -1,4 +1,4 @@
-#include "screens/BackDeviceGame.h"
+#include "play/BackDeviceGame.h"
 
 #include "config/Configure.h"
 #include "data/GameData.h"
@@ -7,16 +7,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/GameManager.h"
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "progress/AwardState.h"
-#include "screens/BackToMenu.h"
-#include "screens/BackToRetry.h"
-#include "screens/GameManager.h"
-#include "screens/HowtoPlay.h"
-#include "screens/SettingPause.h"
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;
@@ -68,25 +64,14 @@ void BackDeviceGame::OnBackKey() {
         gameControll->ButtonPause();
       }
       break;
-    case kPause:
-      if (settingPause) settingPause->ButContinue();
-      break;
     case kResult:
       if (controlEndgame) controlEndgame->ButtonClose();
       break;
     case kContinue:
       if (controlContinue) controlContinue->ButtonClose();
       break;
-    case kRetryConfirm:
-      if (backToRetry) backToRetry->ButNo();
-      break;
-    case kMenuConfirm:
-      if (backToMenu) backToMenu->ButtonNo();
-      break;
-    case kHowtoPlay:
-      if (howToPlay) howToPlay->ButClose();
-      break;
     default:
+      if (const auto back = panelBack.find(status); back != panelBack.end()) back->second();
       break;
   }
 }

@@ -1,4 +1,4 @@
-#include "screens/GameManager.h"
+#include "feedback/GameManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

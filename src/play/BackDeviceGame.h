@@ -3,7 +3,11 @@
 // aim-assist count, the goal line (the next daily mission or achievement) with the mission
 // button's red point, the openers of the item, shop and mission dialogs, and the back key, which
 // closes or opens the panel that `status` names. One per play scene, on the HUD's dialog layer,
-// reached through `instance`; `status` is shared with the panels that set it.
+// reached through `instance`; `status` is shared with the panels that set it. The pause panel and
+// its dialogs are screens: the scene builder hands over the pause panel and what the back key does
+// in each of their states.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,14 +20,10 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-class BackToMenu;
-class BackToRetry;
 class ControlContinue;
 class ControlEndgame;
 class GameControll;
 class GameEndless;
-class HowtoPlay;
-class SettingPause;
 
 class BackDeviceGame : public engine::Component {
  public:
@@ -53,15 +53,15 @@ class BackDeviceGame : public engine::Component {
   engine::Handle<engine::UiText> GoldTxt, StarTxt;
   /// Caption of the extra-balls ad button.
   engine::Handle<engine::UiText> SeeAdTxt;
-  // The scene's mode controller (one of the two) and the panels the back key operates.
+  // The scene's mode controller (one of the two) and the end panels the back key closes.
   engine::Handle<GameControll> gameControll;
   engine::Handle<GameEndless> gameEndless;
-  engine::Handle<SettingPause> settingPause;
   engine::Handle<ControlEndgame> controlEndgame;
   engine::Handle<ControlContinue> controlContinue;
-  engine::Handle<BackToMenu> backToMenu;
-  engine::Handle<BackToRetry> backToRetry;
-  engine::Handle<HowtoPlay> howToPlay;
+  /// The pause panel, which the mode controllers' pause shows.
+  engine::Handle<engine::GameObject> panelPause;
+  /// The back key on the pause panel, a confirmation or the how-to-play panel, by the status each sets.
+  std::map<int, std::function<void()>> panelBack;
 
   /// Replaces a HUD left from before, becomes `instance`, and starts with no panel open.
   void Awake() override;

@@ -1,4 +1,4 @@
-#include "screens/ControlSound.h"
+#include "feedback/ControlSound.h"
 
 #include <array>
 #include <string>
