@@ -17,6 +17,7 @@
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
+#include "content/LevelMapText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,6 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "play/BallControll.h"
 #include "play/GameControll.h"
-#include "play/LevelMapText.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"

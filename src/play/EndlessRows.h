@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/EndlessModeConfig.h"
+#include "content/EndlessModeConfig.h"
 
 class EndlessRows {
  public:

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "config/Configure.h"
+#include "content/LevelMapText.h"
+#include "content/PackedMap.h"
 #include "data/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +23,6 @@
 #include "feedback/SoundSwitch.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
-#include "play/LevelMapText.h"
-#include "play/PackedMap.h"
 #include "play/PlayCore.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"

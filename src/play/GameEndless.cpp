@@ -2,6 +2,7 @@
 #include "play/GameEndless.h"
 
 #include "config/Configure.h"
+#include "content/LevelMapText.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "play/CheckGameEndFail.h"
 #include "play/EndlessRows.h"
 #include "play/GameControll.h"
-#include "play/LevelMapText.h"
 #include "play/PlayCore.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "content/EndlessModeConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/LineRenderer.h"
-#include "play/EndlessModeConfig.h"
 #include "play/GameEvent.h"
 
 namespace engine {

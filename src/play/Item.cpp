@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/PlayPalette.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
 #include "play/PlayMode.h"
-#include "play/PlayPalette.h"
 #include "play/TimedEffect.h"
 
 using engine::GameObject;

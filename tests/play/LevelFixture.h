@@ -13,8 +13,8 @@
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
+#include "content/LevelMapText.h"
 #include "engine/core/Log.h"
-#include "play/LevelMapText.h"
 
 class LevelFixture : public ::testing::Test {
  protected:

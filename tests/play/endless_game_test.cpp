@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "EndlessFixture.h"
+#include "content/LevelMapText.h"
 #include "engine/core/Scene.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/LevelMapText.h"
 
 namespace {
 

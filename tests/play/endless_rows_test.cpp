@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/EndlessModeConfig.h"
 #include "engine/core/Random.h"
-#include "play/EndlessModeConfig.h"
 #include "play/EndlessRows.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelMapText.h"
 #include "engine/EngineTest.h"
 #include "engine/core/GameObject.h"
 #include "play/GameControll.h"
-#include "play/LevelMapText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "LevelFixture.h"
-#include "play/PackedMap.h"
+#include "content/PackedMap.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "CellKind.h"
 #include "LevelGrid.h"
-#include "play/LevelMapText.h"
+#include "content/LevelMapText.h"
 
 namespace {
 

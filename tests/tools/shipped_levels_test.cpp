@@ -8,7 +8,7 @@
 #include "CellKind.h"
 #include "LevelFiles.h"
 #include "LevelGenerator.h"
-#include "play/LevelMapText.h"
+#include "content/LevelMapText.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "EndlessFloorPlan.h"
+#include "content/EndlessModeConfig.h"
 #include "engine/core/Log.h"
-#include "play/EndlessModeConfig.h"
 
 namespace {
 

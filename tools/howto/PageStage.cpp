@@ -7,6 +7,7 @@
 
 #include "Shapes.h"
 #include "SpriteCanvas.h"
+#include "content/PlayPalette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "play/PlayPalette.h"
 #include "scenes/LevelArt.h"
 
 using engine::Color;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "play/LevelMapText.h"
-#include "play/PackedMap.h"
+#include "content/LevelMapText.h"
+#include "content/PackedMap.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "Shapes.h"
 #include "SpriteCanvas.h"
+#include "content/PlayPalette.h"
 #include "engine/render/ProceduralTextures.h"
-#include "play/PlayPalette.h"
 
 using engine::Color;
 using engine::Image;

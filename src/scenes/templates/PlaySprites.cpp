@@ -1,7 +1,7 @@
 #include "scenes/templates/PlaySprites.h"
 
+#include "content/PlayPalette.h"
 #include "engine/resources/Resources.h"
-#include "play/PlayPalette.h"
 
 engine::Sprite PlaySprites::Load(const std::string& name) {
   engine::Texture* texture = engine::Resources::LoadTexture("Sprites/" + name);

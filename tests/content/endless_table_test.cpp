@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/EndlessModeConfig.h"
 #include "engine/core/Log.h"
-#include "play/EndlessModeConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/LevelMapText.h"
+#include "content/LevelMapText.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "play/EndlessModeConfig.h"
+#include "content/EndlessModeConfig.h"
 
 #include <charconv>
 #include <string>

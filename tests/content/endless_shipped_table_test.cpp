@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/EndlessModeConfig.h"
 #include "engine/core/Log.h"
-#include "play/EndlessModeConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "play/PackedMap.h"
+#include "content/PackedMap.h"
 
 #include <lzma.h>
 
