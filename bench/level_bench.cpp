@@ -29,6 +29,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "play/BallControll.h"
+#include "play/BoardGeometry.h"
 #include "play/GameControll.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
@@ -66,7 +67,8 @@ class RunFolder {
     for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
       fs::copy_file(shipped / "Config" / table, assets / "Config" / table);
     fs::create_directory_symlink(shipped / "Sprites", assets / "Sprites");
-    const std::vector<int32_t> keys(GameControll::kVisibleCells, 1), values(GameControll::kVisibleCells, kStrongBrick);
+    const std::vector<int32_t> keys(BoardGeometry::kVisibleCells, 1);
+    const std::vector<int32_t> values(BoardGeometry::kVisibleCells, kStrongBrick);
     // A section ends where the next level's header begins, so an empty level 2 closes level 1.
     std::ofstream(assets / "Config" / "mapdata1.txt", std::ios::binary)
         << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});

@@ -11,7 +11,6 @@
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlayUndo.h"
 
 using nlohmann::json;
 
@@ -50,7 +49,7 @@ json SkillStateOf(const C& c) {
           {"goodsCount", record ? json(record->GoodsCount) : json()},
           {"golds", record ? json(record->Golds) : json()},
           {"goodsPrice", Configure::goodsPrice},
-          {"undoPrice", PlayUndo<C>::kPrice},
+          {"undoPrice", C::kUndoPrice},
           {"isSkill", C::isSkill}};
 }
 

@@ -62,6 +62,14 @@ void GameData::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
+MsgNowLevel& GameData::NowLevel() {
+  static MsgNowLevel scratch;  // only in a scene built without the player data
+  if (!instance || !instance->playerData) return scratch;
+  MsgPlayer& record = *instance->playerData;
+  if (!record.LevelInfo) record.LevelInfo.emplace();
+  return *record.LevelInfo;
+}
+
 // ---- Load ----
 
 bool GameData::GetPlayerData() {

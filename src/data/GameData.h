@@ -43,6 +43,8 @@ class GameData : public engine::Component {
 
   /// Empty until the load; then always present.
   std::optional<MsgPlayer> playerData;
+  /// The record's level in progress, made when missing; a scratch one while no record is loaded.
+  static MsgNowLevel& NowLevel();
   int languageId = -1;
   int BallHurt = 1;
   int ScoreAddition = 1;

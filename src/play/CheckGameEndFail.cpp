@@ -1,11 +1,11 @@
 #include "play/CheckGameEndFail.h"
 
+#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
-#include "play/GameControll.h"
 
 bool CheckGameEndFail::checkWatchedVideos = false;
 
@@ -15,7 +15,7 @@ constexpr int kBrickLayer = 10;
 
 void CheckGameEndFail::OnTriggerEnter2D(engine::Collider2D& other) {
   if (other.gameObject().layer() != kBrickLayer) return;
-  GameControll::NowLevel().GameState = 0;
+  GameData::NowLevel().GameState = 0;
   if (dangreous) dangreous->SetActive(false);
   if (ControlSound::instance) ControlSound::instance->PlaySoundTouchBottom();
   if (!checkWatchedVideos) {

@@ -15,7 +15,6 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlaySkill.h"
 #include "progress/AchieveType.h"
 #include "services/UmengManger.h"
 
@@ -61,7 +60,7 @@ void ControlContinue::ShowCountdown() {
 void ControlContinue::ButtonContinue() {
   GameData* data = Data();
   if (!data || data->GetGolds() < Configure::ContinueGolds) {
-    PlaySkill<GameControll>::OpenShop();
+    GameControll::OpenShop();
     return;
   }
   data->ReduceGolds(txtGoldNumber.get(), Configure::ContinueGolds);

@@ -1,4 +1,5 @@
-// GameControll: creation, start-up, the level's map and the spawning of the board.
+// GameControll: creation, start-up, the level's map, and the snapshot of the board in the player
+// record with the resume from it.
 #include "play/GameControll.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiImage.h"
@@ -23,51 +23,19 @@
 #include "feedback/SoundSwitch.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
-#include "play/PlayCore.h"
+#include "play/SelectLevel.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
-using Core = PlayCore<GameControll>;
 using engine::GameObject;
-using engine::Vector2;
 
-engine::Handle<GameControll> GameControll::instane;
 int GameControll::levelPlaying = 0;
-int GameControll::levelBall = 0;
-int GameControll::skillBall = 0;
-int GameControll::otherBall = 0;
-int GameControll::adRewardBall = 0;
-int GameControll::vipAddBall = 0;
-bool GameControll::needUpdateTxt = false;
 std::vector<int32_t> GameControll::startBalls;
-std::vector<int32_t> GameControll::keysDim;
-std::vector<int32_t> GameControll::valuesDim;
-bool GameControll::isSkill = false;
-GameEvent GameControll::eventBallComeBack;
-GameEvent GameControll::eventX2;
-
-// ---- Shared helpers of the controller's files ----
-
-std::string GameControll::Tr(const std::string& text) { return Core::Tr(text); }
-
-MsgNowLevel& GameControll::NowLevel() {
-  static MsgNowLevel scratch;  // only when no record is loaded (a scene built without GameData)
-  if (!GameData::instance || !GameData::instance->playerData) return scratch;
-  MsgPlayer& record = *GameData::instance->playerData;
-  if (!record.LevelInfo) record.LevelInfo.emplace();
-  return *record.LevelInfo;
-}
-
-void GameControll::SetShown(const engine::Handle<GameObject>& object, bool shown) { Core::SetShown(object, shown); }
-
-void GameControll::SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  Core::SetText(label, text);
-}
 
 // ---- Creation and start ----
 
 void GameControll::Awake() {
-  if (wireScene_) wireScene_(*this);
+  WireScene();
   Configure::EndlessMode = false;
   tips = Tr("Tips");
   tipsText = Tr("Adjust the angle and launch");
@@ -76,10 +44,10 @@ void GameControll::Awake() {
   SoundSwitch::ApplySound();
   if (GameData::instance && GameData::instance->playerData) {
     MsgPlayer& record = *GameData::instance->playerData;
-    if (NowLevel().LevelUnlock == 0) NowLevel().LevelUnlock = 1;
+    if (GameData::NowLevel().LevelUnlock == 0) GameData::NowLevel().LevelUnlock = 1;
     if (record.LevelStar.empty()) record.LevelStar.push_back(0);
   }
-  Core::FindBadges(*this);
+  FindBadges();
   SetShown(groupShootBall, false);
   SetShown(groupBallComeBack, false);
   SetShown(groupFirstFire, RewardedAdReady());
@@ -103,7 +71,7 @@ void GameControll::Start() {
   ObjectPooling = GameObject::Find("ObjectPooling");
   if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
 
-  const MsgNowLevel& info = NowLevel();
+  const MsgNowLevel& info = GameData::NowLevel();
   const int lastLevel = GameData::instance && GameData::instance->playerData ? GameData::instance->playerData->LastLevel : 0;
   bool resume = false;
   if (levelPlaying != 0) {
@@ -121,10 +89,6 @@ void GameControll::Start() {
     FreshSetUp();
   }
   CommonTail(true);
-}
-
-void GameControll::OnDestroy() {
-  if (instane.get() == this) instane.reset();
 }
 
 bool GameControll::RewardedAdReady() { return admob::Inis && admob::Inis->IsLoad(admob::ItemADUnitId); }
@@ -159,15 +123,11 @@ int GameControll::StartBallsOf(int level) {
 
 // ---- Starting a level ----
 
-void GameControll::ShowStartEffect() { Core::ShowStartEffect(); }
-
-void GameControll::ShowBallAtLaunch() { Core::ShowBallAtLaunch(*this); }
-
 void GameControll::FreshSetUp() {
   levelBall = StartBallsOf(levelPlaying);
   SetText(txtStage, Tr("Stage") + std::to_string(levelPlaying));
-  posBallFirst = {0, kLaunchY};
-  BallControll::posEnd = {0, kLaunchY};
+  posBallFirst = {0, BoardGeometry::kLaunchY};
+  BallControll::posEnd = {0, BoardGeometry::kLaunchY};
   ShowBallAtLaunch();
   score = 0;
   star = 0;
@@ -184,7 +144,7 @@ void GameControll::CommonTail(bool starting) {
   if (levelPlaying == 1) SetShown(tutorial, true);
   endTurn = true;
   if (GameData::instance) SetBallShape(GameData::instance->GetCurBallShape());
-  NowLevel().GameState = 1;
+  GameData::NowLevel().GameState = 1;
   SaveGame();
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_play", levelPlaying);
   if (starting && admob::Inis) admob::Inis->ShowGameBanner();
@@ -197,10 +157,8 @@ void GameControll::StartPlay() {
   if (imgRunStar) imgRunStar->fillAmount = 0;
   shotBall = false;
   if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
-  if (dangreous) {
-    dangreous->SetActive(false);
-    if (engine::Transform* area = dangreous->transform().parent()) area->gameObject().SetActive(true);
-  }
+  SetShown(dangreous, false);
+  ShowWarningArea();
   SetShown(groupBallComeBack, false);
   otherBall = 0;
   adRewardBall = 0;
@@ -211,11 +169,11 @@ void GameControll::StartPlay() {
   if (levelPlaying != 0) {
     ShowStartEffect();
     FreshSetUp();
-  } else if (NowLevel().GameState != 0) {
+  } else if (GameData::NowLevel().GameState != 0) {
     LoadGame();
   } else {
     ShowStartEffect();
-    levelPlaying = NowLevel().LevelUnlock;
+    levelPlaying = GameData::NowLevel().LevelUnlock;
     FreshSetUp();
   }
   CommonTail(false);
@@ -260,19 +218,12 @@ void GameControll::LoadDataMap() {
 }
 
 void GameControll::LoadDataMapPlaying() {
-  const MsgNowLevel& info = NowLevel();
+  const MsgNowLevel& info = GameData::NowLevel();
   valueData = {info.HorizontalKey, info.HorizontalValue};
   GetDataKeys();
   GetDataValues();
   KeepListsInStep();
 }
-
-void GameControll::GetDataKeys() {
-  keys = LevelMapText::ParseReversedList(valueData[0]);
-  totalBricks = Core::CountBricks(keys);
-}
-
-void GameControll::GetDataValues() { values = LevelMapText::ParseReversedList(valueData[1]); }
 
 void GameControll::KeepListsInStep() {
   if (keys.size() == values.size()) return;
@@ -282,11 +233,48 @@ void GameControll::KeepListsInStep() {
   const size_t n = std::min(keys.size(), values.size());
   keys.resize(n);
   values.resize(n);
-  totalBricks = Core::CountBricks(keys);
+  totalBricks = CountBricks(keys);
 }
 
-void GameControll::GetPositionSpawnItem() { Core::GetPositionSpawnItem(*this); }
+// ---- The snapshot in the player record ----
 
-void GameControll::SpawnItemFirst() { Core::SpawnItemFirst(*this); }
+void GameControll::SaveGame() {
+  MsgNowLevel& info = GameData::NowLevel();
+  info.LevelBall = levelBall;
+  info.LevelPlaying = levelPlaying;
+  info.Score = score;
+  info.PosBallFirstX = posBallFirst.x;
+  info.PosBallFirstY = posBallFirst.y;
+  info.OtherBall = otherBall;
+  strKey = SnapshotText(keysDim, slMoveNext);
+  strValue = SnapshotText(valuesDim, slMoveNext);
+  info.HorizontalKey = strKey;
+  info.HorizontalValue = strValue;
+  if (!GameData::instance || !GameData::instance->playerData) return;
+  GameData::instance->playerData->MaxScore = maxScore;
+  GameData::instance->playerData->LastLevel = levelPlaying;
+  GameData::instance->SavePlayerData();
+}
 
-bool GameControll::SpawnCell(int index, Vector2 position) { return Core::SpawnCell(*this, index, position); }
+void GameControll::LoadGame() {
+  ShowStartEffect();
+  const MsgNowLevel& info = GameData::NowLevel();
+  SelectLevel::levelUnlock = info.LevelUnlock;
+  engine::Log::Info("levelUnlock:=" + std::to_string(info.LevelUnlock));
+  levelPlaying = info.LevelPlaying;
+  levelBall = info.LevelBall;
+  SetText(txtStage, Tr("Stage") + std::to_string(levelPlaying));
+  posBallFirst = {info.PosBallFirstX, info.PosBallFirstY};
+  BallControll::posEnd = posBallFirst;
+  ShowBallAtLaunch();
+  star = 0;
+  score = info.Score;
+  StopAllCoroutines();
+  LoadDataMapPlaying();
+  GetPositionSpawnItem();
+  SpawnItemFirst();
+  CalculateMaxScore();
+  SetStar();
+  RefreshSkill();
+  RefreshMissionBtn();
+}

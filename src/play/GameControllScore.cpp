@@ -1,18 +1,22 @@
-// GameControll: score and stars. The growing points per brick within a volley, the level's
-// three-star score, the stars and the star bar.
+// GameControll: score and stars, and the mission button. The level's three-star score, the stars
+// and the star bar, and what the mission button shows of the awards waiting between turns.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "config/Configure.h"
 #include "data/GameData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
-#include "play/PlayCore.h"
+#include "progress/AwardState.h"
 #include "progress/MissType.h"
 
-using Core = PlayCore<GameControll>;
 using engine::Routine;
 
 namespace {
@@ -20,13 +24,19 @@ namespace {
 // The bar is done once it is this close to its target.
 constexpr float kBarTolerance = 0.001f;
 
+void SetPicture(const engine::Handle<engine::GameObject>& button, const std::string& path) {
+  if (!button) return;
+  if (auto* image = button->GetComponent<engine::UiImage>()) {
+    engine::Texture* texture = engine::Resources::LoadTexture(path);
+    image->sprite = texture ? engine::Sprite::Whole(texture) : engine::Sprite{};
+  }
+}
+
 }  // namespace
 
-int GameControll::BrickIncrement() { return Core::BrickIncrement(); }
+// ---- Score and stars ----
 
-int GameControll::CalculateScore() { return Core::CalculateScore(*this); }
-
-void GameControll::CalculateMaxScore() { maxScore = Core::ThreeStarScore(levelPlaying, totalBricks, true); }
+void GameControll::CalculateMaxScore() { maxScore = ThreeStarScore(levelPlaying, totalBricks, true); }
 
 void GameControll::SetStar() {
   ratioScore = maxScore != 0 ? static_cast<float>(score) / static_cast<float>(maxScore) : 0.f;
@@ -68,5 +78,48 @@ Routine GameControll::RunLineStar() {
     }
     imgRunStar->fillAmount = fill + (target - fill) * std::min(engine::Time::deltaTime(), 1.f);
     co_await engine::WaitForFrame{};
+  }
+}
+
+// ---- The mission button ----
+
+// A claimable achievement tier wins outright; otherwise the caption names the tier closest to its
+// target (an untouched tier counts its whole target), and a claimable mission lights the button.
+void GameControll::RefreshMissionBtn() {
+  SetPicture(btnMission, "Sprites/rewardBtn_d");
+  SetShown(redPoint, false);
+  curAwardTab = 2;
+  SetText(txtMissionTile, "");
+  SetText(txtMission, "0/0");
+  if (!GameData::instance || !GameData::instance->playerData) return;
+  GameData& data = *GameData::instance;
+  int smallest = 1000000;
+  for (const auto& [typeId, achievement] : Configure::achieveCfg) {
+    for (const AchiebeInfo& tier : achievement.List) {
+      const MsgState* state = data.playerData->Achievements.Find(tier.Id);
+      if (state && state->Award == AwardState::Claimed) continue;
+      if (state && state->Award == AwardState::Complete) {
+        SetShown(redPoint, true);
+        SetPicture(btnMission, "Sprites/rewardBtn");
+        if (auto* button = btnMission ? btnMission->GetComponent<engine::Button>() : nullptr) button->interactable = true;
+        return;
+      }
+      const int progress = state ? state->Nums : 0;
+      if (tier.Num - progress < smallest) {
+        SetText(txtMission, std::to_string(progress) + "/" + std::to_string(tier.Num));
+        SetText(txtMissionTile, Tr(achievement.Title));
+        smallest = tier.Num - progress;
+      }
+      break;
+    }
+  }
+  for (const auto& [id, mission] : Configure::missionCfg) {
+    const MsgState* state = data.MissionGet(mission.Id);
+    if (state && state->Award == AwardState::Complete) {
+      SetShown(redPoint, true);
+      SetPicture(btnMission, "Sprites/rewardBtn");
+      curAwardTab = 1;
+      return;
+    }
   }
 }

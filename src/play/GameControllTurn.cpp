@@ -1,47 +1,108 @@
-// GameControll: the turn. The volley, the speed-ups, the ball-count labels, the end of a turn,
-// the step of the board, the win, the push-back after a continue and the bottom-line queries.
+// GameControll: aiming by touch and by the slider, the end of a turn, the step of the board, the
+// win, the continue's alternatives, the pause, the extra balls for an ad and undo.
 #include <algorithm>
 
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
+#include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
-#include "play/CheckGameEndFail.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "play/PlayCore.h"
 #include "progress/AchieveType.h"
 
-using Core = PlayCore<GameControll>;
 using engine::Routine;
 using engine::Vector2;
 
-int GameControll::ExtraBalls() { return Core::ExtraBalls(); }
-
-int GameControll::VolleySize() { return Core::VolleySize(); }
-
-// ---- The volley, the launch point and the labels (the rules both modes share) ----
-
-Routine GameControll::ShootBall() { return Core::ShootBall(*this); }
-
-Routine GameControll::Duplicated() { return Core::Duplicated(*this); }
-
-Routine GameControll::Duplicated2() { return Core::Duplicated2(*this); }
-
-void GameControll::SetPosBallFirst(Vector2 pos) { Core::SetPosBallFirst(*this, pos); }
-
-void GameControll::SetStartTextBall() { Core::SetStartTextBall(*this); }
-
-void GameControll::SetTextBall() { Core::SetTextBall(*this); }
-
 void GameControll::FixedUpdate() {
   if (!needUpdateTxt) return;
-  if (txtSllBallStart) txtSllBallStart->text = Core::CountText(levelBall, ExtraBalls());
+  if (txtSllBallStart) txtSllBallStart->text = CountText(levelBall, ExtraBalls());
   SetTextBall();
   needUpdateTxt = false;
+}
+
+// ---- Touch aiming ----
+
+void GameControll::PointerDown() {
+  if (!endTurn) return;
+  ApplyGuideMaterial();
+  isSkill = false;
+  SetShown(tutorial, false);
+  AimAtPointer();
+  ShowBallAtLaunch();
+  baseScore = BrickIncrement();
+  RefreshMissionBtn();
+}
+
+void GameControll::PointerUp() {
+  if (!down) return;
+  if (GameData::instance) {
+    if (GameData::instance->GetAimAssistType() > 0) GameData::instance->DecAimAssist();
+    GameData::instance->AchieveComplete(AchieveType::ShootNum, 1);
+  }
+  SetShown(groupFirstFire, false);
+  Launch();
+  RefreshMissionBtn();
+}
+
+// ---- Slider aiming ----
+
+Vector2 GameControll::SliderDirection(float v) { return {2 * v - 1, (36 * v - 36 * v * v + 1) / 10}; }
+
+// The slider's guide: the first segment to the wall and one unit of its bounce.
+void GameControll::TraceSliderGuide() {
+  pointDim = GuideRay(posBallFirst, direction);
+  if (lineRenderer1) {
+    lineRenderer1->SetPositionCount(2);
+    lineRenderer1->SetPosition(0, posBallFirst);
+  }
+  if (pointDim) {
+    const Vector2 hit = pointDim.point;
+    if (lineRenderer1) lineRenderer1->SetPosition(1, hit);
+    const Vector2 r = Reflect(hit - posBallFirst, pointDim.normal).normalized();
+    SetLine(lineRenderer2, hit, hit + r);
+    if (ballDim) ballDim->transform().SetPosition(hit);
+  } else {
+    endLine = posBallFirst + direction * kGuideLength;
+    if (lineRenderer1) lineRenderer1->SetPosition(1, endLine);
+  }
+}
+
+void GameControll::OnPointerDown() {
+  if (!endTurn) return;
+  SetShown(tutorial, false);
+  EnableGuide(true);
+  direction = SliderDirection(slider ? slider->value() : 0.5f);
+  TraceSliderGuide();
+  if (pointDim) SetShown(ballDim, true);
+  shootBySlider = true;
+  ShowBallAtLaunch();
+  baseScore = BrickIncrement();
+  if (phyMaterial) phyMaterial->SetBounciness(1);
+  RefreshMissionBtn();
+}
+
+void GameControll::ShootBallBySlider() {
+  if (!shootBySlider) return;
+  if (lineRenderer1) lineRenderer1->SetEnabled(true);
+  direction = SliderDirection(slider ? slider->value() : 0.5f);
+  TraceSliderGuide();
+}
+
+// A slider release keeps the speed label of the last volley until the first speed-up.
+void GameControll::OnPointerUp() {
+  if (!shootBySlider) return;
+  shootBySlider = false;
+  SetShown(groupFirstFire, false);
+  LaunchVolley();
+  RefreshMissionBtn();
 }
 
 // ---- End of a turn and the step ----
@@ -62,10 +123,14 @@ void GameControll::EndTurn(float time) {
   RefreshMissionBtn();
 }
 
-bool GameControll::AreaHoldsBricks() { return Core::AreaHoldsBricks(*this); }
-
 void GameControll::CheckKeys() {
   checkKey = std::any_of(keysDim.begin(), keysDim.end(), [](int32_t code) { return code >= 1 && code <= 10; });
+}
+
+bool GameControll::BoardCleared() {
+  if (AreaHoldsBricks()) return false;
+  CheckKeys();
+  return !checkKey;
 }
 
 Routine GameControll::EndTurnWait(float time) {
@@ -88,7 +153,7 @@ Routine GameControll::EndTurnWait(float time) {
 
 Routine GameControll::MoveNext() {
   if (!ObjectPooling) co_return;
-  co_await Core::StepDown(*this);
+  co_await StepDown();
   ++slMoveNext;
   endTurn = true;
   SpawnNextRow();
@@ -102,56 +167,82 @@ Routine GameControll::MoveNext() {
   }
 }
 
-void GameControll::StartStep() { stepRoutine_ = StartCoroutine(MoveNext()); }
+Routine GameControll::ObjectMoveUp() {
+  if (!ObjectPooling) co_return;
+  co_await PushBack();
+  GameData::NowLevel().GameState = 1;
+  SaveGame();
+}
 
-void GameControll::SpawnNextRow() { Core::SpawnNextRow(*this); }
+// ---- The win ----
 
-void GameControll::Win() {
-  MsgNowLevel& info = NowLevel();
+void GameControll::RecordWin() {
+  MsgNowLevel& info = GameData::NowLevel();
   if (levelPlaying >= info.LevelUnlock) {
     info.LevelUnlock = levelPlaying + 1;
     if (GameData::instance) GameData::instance->AchieveComplete(AchieveType::UnlockLevel, 1);
   }
   info.GameState = 0;
+}
+
+void GameControll::Win() {
+  RecordWin();
   ControlEndgame::win = true;
   BackDeviceGame::status = BackDeviceGame::kBusy;
   SetShown(panelEndgame, true);
 }
 
-Routine GameControll::ObjectMoveUp() {
-  if (!ObjectPooling) co_return;
-  co_await Core::PushBack(*this);
-  slMoveNext -= 4;
-  // Three rows, not four: the rows pushed back that were never spawned stay to come.
-  if (loaded > kVisibleCells - 1) loaded -= 3 * kColumns;
-  Core::ShowWarningArea(*this);
-  NowLevel().GameState = 1;
-  SaveGame();
+void GameControll::OnApplicationQuit() {
+  if (!BoardCleared()) return;
+  RecordWin();
+  ControlEndgame::win = true;
+  ControlEndgame::SetEndGame();
 }
 
-// ---- Bottom-line queries ----
-
-std::vector<ObjectPooler*> GameControll::BrickPoolsBottomOrder() { return Core::BrickPoolsBottomOrder(); }
-
-float GameControll::GetLastLineY() { return Core::GetLastLineY(); }
-
-void GameControll::SetLastLineItem(ObjectPooler* opm, float posY) { Core::SetLastLineItem(*this, opm, posY); }
+// The player may leave from the pause panel: a cleared board is recorded as won here.
+void GameControll::ButtonPause() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
+  BackDeviceGame::status = BackDeviceGame::kPause;
+  if (BoardCleared()) {
+    RecordWin();
+    ControlEndgame::SetEndGame();
+  }
+  if (BackDeviceGame::instance && BackDeviceGame::instance->panelPause)
+    BackDeviceGame::instance->panelPause->SetActive(true);
+  engine::Time::SetTimeScale(0);
+}
 
 // ---- The continue's alternatives ----
 
 void GameControll::FinishAds() {
-  SetShown(panelEndgame, false);
-  SetShown(panelContinue, false);
-  SetShown(dangreous, false);
-  shotBall = false;
-  CheckGameEndFail::checkWatchedVideos = true;
-  BackDeviceGame::status = BackDeviceGame::kPlaying;
-  stepRoutine_ = StartCoroutine(ObjectMoveUp());
+  PlayController::FinishAds();
   RefreshMissionBtn();
 }
 
 void GameControll::SkipAds() {
   ControlEndgame::win = false;
-  SetShown(panelEndgame, true);
-  SetShown(dangreous, false);
+  PlayController::SkipAds();
+}
+
+// ---- Extra balls and undo ----
+
+void GameControll::ButtonPlayAdAddedBall() {
+  SetShown(groupFirstFire, false);
+  PlayController::ButtonPlayAdAddedBall();
+}
+
+// The launch point and the level's and pickups' ball counts return from the snapshot in the
+// player record, which describes the board as the turn began.
+void GameControll::UnDo() {
+  if (!PayUndo()) return;
+  AllowRelaunch();
+  const MsgNowLevel& info = GameData::NowLevel();
+  otherBall = info.OtherBall;
+  levelBall = info.LevelBall;
+  RestoreLaunchPoint({info.PosBallFirstX, info.PosBallFirstY});
+  score = info.Score;
+  // The score label follows the score taken back; the stars keep what they have shown.
+  SetText(txtScore, std::to_string(score));
+  RebuildBoard();
+  if (slider) slider->SetValue(0.5f);
 }

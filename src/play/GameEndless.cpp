@@ -1,8 +1,8 @@
-// GameEndless: creation, start-up, a new game, the floor table and the board lists.
+// GameEndless: creation, start-up, a new game, the floor table and the rows, the score with the
+// best score and the floor, and the snapshot kept in memory.
 #include "play/GameEndless.h"
 
 #include "config/Configure.h"
-#include "content/LevelMapText.h"
 #include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,39 +14,21 @@
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/EndlessRows.h"
-#include "play/GameControll.h"
-#include "play/PlayCore.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
-using Core = PlayCore<GameEndless>;
 using engine::GameObject;
-using engine::Vector2;
 
-engine::Handle<GameEndless> GameEndless::instane;
-int GameEndless::levelBall = 0;
-int GameEndless::skillBall = 0;
-int GameEndless::otherBall = 0;
-int GameEndless::adRewardBall = 0;
-int GameEndless::vipAddBall = 0;
-bool GameEndless::needUpdateTxt = false;
-std::vector<int32_t> GameEndless::keysDim;
-std::vector<int32_t> GameEndless::valuesDim;
-bool GameEndless::isSkill = false;
-GameEvent GameEndless::eventBallComeBack;
-GameEvent GameEndless::eventX2;
 int GameEndless::curFloor = 0;
 int GameEndless::lastFloor = 0;
 std::vector<EndlessModeConfig> GameEndless::MapDataList;
-
-std::string GameEndless::Tr(const std::string& text) { return Core::Tr(text); }
 
 std::string GameEndless::StageText() const { return Tr("Stage") + ":" + std::to_string(curFloor); }
 
 // ---- Creation and start ----
 
 void GameEndless::Awake() {
-  if (wireScene_) wireScene_(*this);
+  WireScene();
   Configure::EndlessMode = true;
   tips = Tr("Tips");
   tipsText = Tr("Adjust the angle and launch");
@@ -55,11 +37,11 @@ void GameEndless::Awake() {
   scoreTxt = Tr("Score");
   if (GameData::instance && GameData::instance->playerData)
     endlessMaxScore = GameData::instance->playerData->EndlessMaxScore;
-  Core::SetText(bestScore, std::to_string(endlessMaxScore));
+  SetText(bestScore, std::to_string(endlessMaxScore));
   if (!instane) instane = this;
-  Core::FindBadges(*this);
-  Core::SetShown(groupShootBall, false);
-  Core::SetShown(groupBallComeBack, false);
+  FindBadges();
+  SetShown(groupShootBall, false);
+  SetShown(groupBallComeBack, false);
   adRewardBall = 0;
   vipAddBall = 0;
   if (admob::Inis) admob::Inis->ShowGameBanner();
@@ -81,12 +63,8 @@ void GameEndless::Start() {
 
 void GameEndless::FixedUpdate() {
   if (!needUpdateTxt) return;
-  if (txtSllBallStart) txtSllBallStart->text = Core::CountText(levelBall, ExtraBalls());
+  if (txtSllBallStart) txtSllBallStart->text = CountText(levelBall, ExtraBalls());
   needUpdateTxt = false;
-}
-
-void GameEndless::OnDestroy() {
-  if (instane.get() == this) instane.reset();
 }
 
 void GameEndless::StartPlay() {
@@ -94,20 +72,20 @@ void GameEndless::StartPlay() {
   CheckGameEndFail::checkWatchedVideos = false;
   shotBall = false;
   if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
-  Core::SetShown(dangreous, false);
-  Core::ShowWarningArea(*this);
-  Core::SetShown(groupBallComeBack, false);
+  SetShown(dangreous, false);
+  ShowWarningArea();
+  SetShown(groupBallComeBack, false);
   otherBall = skillBall = adRewardBall = vipAddBall = 0;
-  Core::SetShown(groupShootBall, false);
+  SetShown(groupShootBall, false);
   keys.clear();
   values.clear();
-  Core::ShowStartEffect();
+  ShowStartEffect();
   curFloor = 1;
   levelBall = 1;
-  Core::SetText(txtStage, StageText());
-  posBallFirst = {0, kLaunchY};
-  BallControll::posEnd = {0, kLaunchY};
-  Core::ShowBallAtLaunch(*this);
+  SetText(txtStage, StageText());
+  posBallFirst = {0, BoardGeometry::kLaunchY};
+  BallControll::posEnd = {0, BoardGeometry::kLaunchY};
+  ShowBallAtLaunch();
   score = 0;
   star = 0;
   StopAllCoroutines();
@@ -119,7 +97,7 @@ void GameEndless::StartPlay() {
   RefreshSkill();
   endTurn = true;
   if (GameData::instance) SetBallShape(GameData::instance->GetCurBallShape());
-  GameControll::NowLevel().GameState = 1;
+  GameData::NowLevel().GameState = 1;
   SaveGame();
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_endless", curFloor);
 }
@@ -136,23 +114,37 @@ void GameEndless::LoadMapData() {
 
 void GameEndless::GetCurFloorData() { EndlessRows::AppendRow(MapDataList, curFloor, keys, values); }
 
-int GameEndless::GetRandomNumber(const WeightMap& dic) { return EndlessRows::GetRandomNumber(dic); }
-
 void GameEndless::LoadDataMapPlaying() {
   valueData = {lastStrKeys, lastStrValues};
   GetDataKeys();
   GetDataValues();
 }
 
-void GameEndless::GetDataKeys() {
-  keys = LevelMapText::ParseReversedList(valueData[0]);
-  totalBricks = Core::CountBricks(keys);
+// ---- Score and the snapshot ----
+
+void GameEndless::CalculateMaxScore() { maxScore = ThreeStarScore(curFloor, totalBricks, false); }
+
+void GameEndless::SetStar() {
+  ratioScore = maxScore != 0 ? static_cast<float>(score) / static_cast<float>(maxScore) : 0.f;
+  SetText(txtScore, std::to_string(score));
+  SetText(txtStage, StageText());
+  if (score > endlessMaxScore) {
+    endlessMaxScore = score;
+    SetText(bestScore, std::to_string(endlessMaxScore));
+  }
 }
 
-void GameEndless::GetDataValues() { values = LevelMapText::ParseReversedList(valueData[1]); }
+void GameEndless::SaveGame() {
+  strKey = SnapshotText(keysDim, slMoveNext);
+  strValue = SnapshotText(valuesDim, slMoveNext);
+  lastStrKeys = strKey;
+  lastStrValues = strValue;
+  StoreBestScore();
+}
 
-void GameEndless::GetPositionSpawnItem() { Core::GetPositionSpawnItem(*this); }
-
-void GameEndless::SpawnItemFirst() { Core::SpawnItemFirst(*this); }
-
-bool GameEndless::SpawnCell(int index, Vector2 position) { return Core::SpawnCell(*this, index, position); }
+void GameEndless::StoreBestScore() const {
+  if (!GameData::instance || !GameData::instance->playerData) return;
+  MsgPlayer& record = *GameData::instance->playerData;
+  if (record.EndlessMaxScore < endlessMaxScore) record.EndlessMaxScore = endlessMaxScore;
+  GameData::instance->SavePlayerData();
+}

@@ -1,38 +1,40 @@
-// GameEndless: the turn. The volley and labels come from the shared rules; the end of a turn
-// always steps the board and every step brings the next floor's row.
+// GameEndless: the touch aim, which also remembers what an undo needs, the end of a turn that
+// always steps the board, the step that brings the next floor's row, the pause and undo.
+#include "data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
-#include "play/CheckGameEndFail.h"
-#include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlayCore.h"
+#include "progress/AchieveType.h"
 
-using Core = PlayCore<GameEndless>;
 using engine::Routine;
-using engine::Vector2;
 
-int GameEndless::ExtraBalls() { return Core::ExtraBalls(); }
+// ---- Touch aiming ----
 
-int GameEndless::VolleySize() { return Core::VolleySize(); }
+void GameEndless::PointerDown() {
+  if (!endTurn) return;
+  ApplyGuideMaterial();
+  lastScore = score;
+  lastFloor = curFloor;
+  isSkill = false;
+  AimAtPointer();
+  ShowBallAtLaunch();
+  baseScore = BrickIncrement();
+}
 
-Routine GameEndless::ShootBall() { return Core::ShootBall(*this); }
+void GameEndless::PointerUp() {
+  if (!down) return;
+  if (GameData::instance) {
+    if (GameData::instance->GetAimAssistType() > 0) GameData::instance->DecAimAssist();
+    GameData::instance->AchieveComplete(AchieveType::ShootNum, 1);
+  }
+  lastPosBall = posBallFirst;
+  Launch();
+}
 
-Routine GameEndless::Duplicated() { return Core::Duplicated(*this); }
-
-Routine GameEndless::Duplicated2() { return Core::Duplicated2(*this); }
-
-void GameEndless::SetPosBallFirst(Vector2 pos) { Core::SetPosBallFirst(*this, pos); }
-
-void GameEndless::SetStartTextBall() { Core::SetStartTextBall(*this); }
-
-void GameEndless::SetTextBall() { Core::SetTextBall(*this); }
-
-bool GameEndless::AreaHoldsBricks() { return Core::AreaHoldsBricks(*this); }
-
-float GameEndless::GetLastLineY() { return Core::GetLastLineY(); }
-
-void GameEndless::SetLastLineItem(ObjectPooler* opm, float posY) { Core::SetLastLineItem(*this, opm, posY); }
+// ---- End of a turn and the step ----
 
 void GameEndless::CheckKeys() { checkKey = true; }
 
@@ -43,8 +45,8 @@ void GameEndless::EndTurn(float time) {
   BallControll::ballEnd = VolleySize();
   BallControll::ballEndShow = VolleySize();
   SetTextBall();
-  Core::SetShown(groupBallComeBack, false);
-  Core::SetShown(groupShootBall, true);
+  SetShown(groupBallComeBack, false);
+  SetShown(groupShootBall, true);
   ballEnd = true;
   StopAllCoroutines();
   StartCoroutine(EndTurnWait(time));
@@ -59,13 +61,11 @@ Routine GameEndless::EndTurnWait(float time) {
   StartStep();
 }
 
-void GameEndless::StartStep() { stepRoutine_ = StartCoroutine(MoveNext()); }
-
 Routine GameEndless::MoveNext() {
   if (!ObjectPooling) co_return;
-  co_await Core::StepDown(*this);
+  co_await StepDown();
   curFloor += 1;
-  Core::SetText(txtStage, StageText());
+  SetText(txtStage, StageText());
   GetCurFloorData();
   ++slMoveNext;
   endTurn = true;
@@ -76,29 +76,33 @@ Routine GameEndless::MoveNext() {
   StartStep();
 }
 
-void GameEndless::SpawnNextRow() { Core::SpawnNextRow(*this); }
-
 Routine GameEndless::ObjectMoveUp() {
   if (!ObjectPooling) co_return;
-  co_await Core::PushBack(*this);
-  slMoveNext -= 4;
-  // Three rows, not four: the rows pushed back that were never spawned stay to come.
-  if (loaded > kVisibleCells - 1) loaded -= 3 * kColumns;
-  Core::ShowWarningArea(*this);
+  co_await PushBack();
   SaveGame();
 }
 
-void GameEndless::FinishAds() {
-  Core::SetShown(panelEndgame, false);
-  Core::SetShown(panelContinue, false);
-  Core::SetShown(dangreous, false);
-  shotBall = false;
-  CheckGameEndFail::checkWatchedVideos = true;
-  BackDeviceGame::status = BackDeviceGame::kPlaying;
-  stepRoutine_ = StartCoroutine(ObjectMoveUp());
+// ---- Pause and undo ----
+
+void GameEndless::ButtonPause() {
+  if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
+  BackDeviceGame::status = BackDeviceGame::kPause;
+  if (!AreaHoldsBricks()) checkKey = true;
+  if (BackDeviceGame::instance && BackDeviceGame::instance->panelPause)
+    BackDeviceGame::instance->panelPause->SetActive(true);
+  engine::Time::SetTimeScale(0);
 }
 
-void GameEndless::SkipAds() {
-  Core::SetShown(panelEndgame, true);
-  Core::SetShown(dangreous, false);
+// The score and the floor come from the last touch press, the launch point from the last release;
+// the ball counts stay as they are.
+void GameEndless::UnDo() {
+  if (!PayUndo()) return;
+  keys.clear();
+  values.clear();
+  AllowRelaunch();
+  RestoreLaunchPoint(lastPosBall);
+  score = lastScore;
+  curFloor = lastFloor;
+  RebuildBoard();
+  SetStar();
 }

@@ -12,8 +12,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "feedback/ControlSound.h"
+#include "play/BoardGeometry.h"
 #include "play/BrokenControl.h"
-#include "play/GameControll.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
@@ -161,7 +161,8 @@ void Item::HorizontalBom() {
 }
 
 void Item::VerticalBom() {
-  SpawnFrom(&ObjectPoolerManager::effectBoomVerticalPooler, {transform().position().x, GameControll::kBoardMiddleY, 0});
+  SpawnFrom(&ObjectPoolerManager::effectBoomVerticalPooler,
+            {transform().position().x, BoardGeometry::kBoardMiddleY, 0});
 }
 
 void Item::SquareBom() { SpawnFrom(&ObjectPoolerManager::effectBoomSquarePooler, transform().position()); }

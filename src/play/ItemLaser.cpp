@@ -5,7 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "feedback/ControlSound.h"
 #include "play/BallControll.h"
-#include "play/GameControll.h"
+#include "play/BoardGeometry.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
@@ -62,7 +62,7 @@ void ItemLaser::LaserHorizontal() {
 }
 
 void ItemLaser::LaserVertical() {
-  Fire(&ObjectPoolerManager::effectLazerVerticalPooler, {transform().position().x, GameControll::kBoardMiddleY, 0});
+  Fire(&ObjectPoolerManager::effectLazerVerticalPooler, {transform().position().x, BoardGeometry::kBoardMiddleY, 0});
 }
 
 void ItemLaser::EndTurn() {

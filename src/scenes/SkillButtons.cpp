@@ -11,7 +11,6 @@
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlayUndo.h"
 #include "scenes/LevelArt.h"
 #include "scenes/PlayField.h"
 #include "scenes/SkillArt.h"
@@ -61,7 +60,7 @@ void SkillButtons::BuildVolleyButtons(Transform* comeBackGroup) {
   auto* back = price->gameObject().AddComponent<UiImage>();
   back->color = Color::Hex(0x141A3E, 0.9f);
   back->cornerRadius = 22;
-  F::AddUiText(price->gameObject(), std::to_string(PlayUndo<GameControll>::kPrice), 30, Color::Hex(0xFFC61A));
+  F::AddUiText(price->gameObject(), std::to_string(GameControll::kUndoPrice), 30, Color::Hex(0xFFC61A));
 }
 
 void SkillButtons::BuildAdButton(Transform* shootGroup) {

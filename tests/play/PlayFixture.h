@@ -14,6 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "play/BallControll.h"
+#include "play/BoardGeometry.h"
 #include "play/GameControll.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
@@ -63,7 +64,7 @@ class PlayFixture : public EngineTest {
   /// The world position of grid cell (row, column) as the level scene lays it out.
   static engine::Vector2 Cell(int row, int column) {
     return {4 * PlayTemplates::kCellPitch - column * PlayTemplates::kCellPitch,
-            PlayTemplates::kBoardMiddleY + (row - 4) * PlayTemplates::kCellPitch};
+            BoardGeometry::kBoardMiddleY + (row - 4) * PlayTemplates::kCellPitch};
   }
   static int Index(int row, int column) { return 9 * row + column; }
 

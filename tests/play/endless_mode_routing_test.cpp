@@ -1,6 +1,9 @@
 // Balls, bricks and pickups reach the running mode's controller through the mode flag: its board
-// lists, its events and its pickup rule, never the other controller's.
+// lists, its events and its pickup rule, never the other controller's. The two controllers share
+// one base template, but each keeps its own counters and flags.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "config/Configure.h"
 #include "play/GameControll.h"
@@ -39,6 +42,29 @@ TEST_P(ModeRouting, AnExtraBallPickupGivesItsNumberOnlyInEndlessMode) {
   PlayMode::AddPickupBalls(3);
   EXPECT_EQ(GameEndless::otherBall, endless() ? 3 : 0);
   EXPECT_EQ(GameControll::otherBall, endless() ? 0 : 1);
+}
+
+// A level's ball counts and flags must not leak into an endless game started after it.
+TEST(ModeStatics, EachModeKeepsItsOwnCountersAndFlags) {
+  const std::pair<int*, int*> counters[] = {{&GameControll::levelBall, &GameEndless::levelBall},
+                                            {&GameControll::skillBall, &GameEndless::skillBall},
+                                            {&GameControll::otherBall, &GameEndless::otherBall},
+                                            {&GameControll::adRewardBall, &GameEndless::adRewardBall},
+                                            {&GameControll::vipAddBall, &GameEndless::vipAddBall}};
+  for (auto [level, endless] : counters) {
+    *level = 0;
+    *endless = 0;
+    *level = 5;
+    EXPECT_EQ(*endless, 0);
+  }
+  const std::pair<bool*, bool*> flags[] = {{&GameControll::needUpdateTxt, &GameEndless::needUpdateTxt},
+                                           {&GameControll::isSkill, &GameEndless::isSkill}};
+  for (auto [level, endless] : flags) {
+    *level = false;
+    *endless = false;
+    *level = true;
+    EXPECT_FALSE(*endless);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeRouting, testing::Bool(),

@@ -42,8 +42,6 @@ struct PlayTemplates {
   static constexpr float kBrickSize = 1.06f;
   /// Inner width of the field between the walls: nine cells.
   static constexpr float kFieldWidth = 9 * kCellPitch;
-  /// Vertical middle of the visible board, where column blasts and beams are centred.
-  static constexpr float kBoardMiddleY = 0.59f;
   static constexpr float kBallRadius = 0.13f;
   /// The ball's base speed: four times it (both speed-ups) stays below the physics limit.
   static constexpr float kBallForce = 20.f;

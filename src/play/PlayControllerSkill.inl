@@ -1,5 +1,8 @@
-#include "play/PlaySkill.h"
-
+#pragma once
+// PlayController: the boosters and undo. Paying for a booster (its goods count first, else its
+// price in coins, else the shop), the bomb, the multiple, the landmine and the blowing of the
+// lowest row, the three rows of the continue, the recall of every ball, the extra balls of a
+// rewarded ad, and the steps of an undo that both modes take.
 #include <vector>
 
 #include "config/Configure.h"
@@ -11,18 +14,13 @@
 #include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
-#include "play/GameControll.h"
-#include "play/GameEndless.h"
 #include "play/Item.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
-#include "play/PlayCore.h"
+#include "play/PlayController.h"
 #include "progress/AchieveType.h"
 #include "progress/MissType.h"
 #include "services/admob.h"
-
-using engine::GameObject;
-using engine::Vector2;
 
 namespace {
 
@@ -44,19 +42,15 @@ std::vector<ObjectPooler*> BombOrder() {
           m->squareSquareBomPooler.get()};
 }
 
-void SetShown(const engine::Handle<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 template <class C>
-void PlaySkill<C>::PlayClick() {
+void PlayController<C>::PlayClick() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
 }
 
 template <class C>
-void PlaySkill<C>::OpenShop() {
+void PlayController<C>::OpenShop() {
   if (BackDeviceGame::instance)
     BackDeviceGame::instance->ShopBtnClick();
   else
@@ -64,7 +58,7 @@ void PlaySkill<C>::OpenShop() {
 }
 
 template <class C>
-bool PlaySkill<C>::Pay(int index) {
+bool PlayController<C>::PayBooster(int index) {
   PlayClick();
   GameData* data = GameData::instance.get();
   if (!data || !data->playerData) {
@@ -84,9 +78,9 @@ bool PlaySkill<C>::Pay(int index) {
 }
 
 template <class C>
-void PlaySkill<C>::ShowEffect(C& c, const std::string& path, Vector2 at) {
+void PlayController<C>::ShowEffect(const std::string& path, engine::Vector2 at) {
   if (path.empty()) return;
-  GameObject* effect = engine::Resources::Instantiate(path, &c.transform());
+  engine::GameObject* effect = engine::Resources::Instantiate(path, &transform());
   if (!effect) return;
   effect->transform().SetPosition(at);
   effect->SetActive(true);
@@ -95,58 +89,58 @@ void PlaySkill<C>::ShowEffect(C& c, const std::string& path, Vector2 at) {
 // ---- The three boosters ----
 
 template <class C>
-void PlaySkill<C>::ButtonBomb(C& c) {
-  if (!Pay(Configure::BOMB_INDEX)) return;
-  C::isSkill = true;
-  ShowEffect(c, c.bombPrefab, {0, 0});
-  c.baseScore = PlayCore<C>::BrickIncrement();
-  c.RefreshSkill();
-  for (ObjectPooler* pool : BombOrder()) c.SkillDamage(pool);
+void PlayController<C>::ButtonBomb() {
+  if (!PayBooster(Configure::BOMB_INDEX)) return;
+  isSkill = true;
+  ShowEffect(bombPrefab, {0, 0});
+  baseScore = BrickIncrement();
+  RefreshSkill();
+  for (ObjectPooler* pool : BombOrder()) SkillDamage(pool);
   // With isSkill set the rows stay where they are, unless the board is now empty.
-  c.EndTurn(0.5f);
-  c.SaveGame();
+  self().EndTurn(0.5f);
+  self().SaveGame();
 }
 
 template <class C>
-void PlaySkill<C>::ButtonMultiple(C& c) {
-  if (!Pay(Configure::MULTIPLE_INDEX)) return;
-  ShowEffect(c, c.multiplePrefab, c.posBallFirst);
-  C::skillBall += kMultipleBalls;
-  BallControll::ballEndShow = C::VolleySize();
-  c.SetTextBall();
+void PlayController<C>::ButtonMultiple() {
+  if (!PayBooster(Configure::MULTIPLE_INDEX)) return;
+  ShowEffect(multiplePrefab, posBallFirst);
+  skillBall += kMultipleBalls;
+  BallControll::ballEndShow = VolleySize();
+  SetTextBall();
   // The launch point's label too: at a level's start it is the one on show.
-  c.SetStartTextBall();
-  c.RefreshSkill();
-  c.SaveGame();
+  SetStartTextBall();
+  RefreshSkill();
+  self().SaveGame();
 }
 
 template <class C>
-void PlaySkill<C>::ButtonLandmine(C& c) {
-  if (!Pay(Configure::LANDMINE_INDEX)) return;
-  C::isSkill = true;
-  c.baseScore = PlayCore<C>::BrickIncrement();
-  c.RefreshSkill();
-  c.BlowLowestRow();
-  c.EndTurn(0.8f);
-  c.endTurn = true;
-  c.SaveGame();
+void PlayController<C>::ButtonLandmine() {
+  if (!PayBooster(Configure::LANDMINE_INDEX)) return;
+  isSkill = true;
+  baseScore = BrickIncrement();
+  RefreshSkill();
+  BlowLowestRow();
+  self().EndTurn(0.8f);
+  endTurn = true;
+  self().SaveGame();
 }
 
 template <class C>
-void PlaySkill<C>::SkillDamage(ObjectPooler* opm) {
+void PlayController<C>::SkillDamage(ObjectPooler* opm) {
   if (!opm) return;
   // A brick that breaks leaves the pool's active list: walk the list as it was.
-  for (GameObject* brick : opm->ActiveObjects())
+  for (engine::GameObject* brick : opm->ActiveObjects())
     if (brick->activeInHierarchy())
       if (Item* item = brick->GetComponent<Item>()) item->SkillDamage(kBombDamage);
 }
 
 template <class C>
-void PlaySkill<C>::BlowLowestRow(C& c) {
-  c.lastLineItem.fill({});
-  const float posY = c.GetLastLineY();
-  for (ObjectPooler* pool : PlayCore<C>::BrickPoolsBottomOrder()) c.SetLastLineItem(pool, posY);
-  for (const engine::Handle<GameObject>& slot : c.lastLineItem) {
+void PlayController<C>::BlowLowestRow() {
+  lastLineItem.fill({});
+  const float posY = GetLastLineY();
+  for (ObjectPooler* pool : BrickPoolsBottomOrder()) SetLastLineItem(pool, posY);
+  for (const engine::Handle<engine::GameObject>& slot : lastLineItem) {
     Item* item = slot ? slot->GetComponent<Item>() : nullptr;
     if (!item) continue;
     // The row blast is this detonation's only: the brick goes back to its pool as it came.
@@ -159,16 +153,20 @@ void PlaySkill<C>::BlowLowestRow(C& c) {
 }
 
 template <class C>
-engine::Routine PlaySkill<C>::ClearThreeWait(C& c) {
+void PlayController<C>::ClearThree() {
+  StartCoroutine(ClearThreeWait());
+}
+
+template <class C>
+engine::Routine PlayController<C>::ClearThreeWait() {
   for (int pass = 0; pass < kClearedRows; ++pass) {
-    c.BlowLowestRow();
+    BlowLowestRow();
     co_await engine::WaitSeconds{kClearRowWait};
   }
   // Ending the turn stops this routine at its next wait; there is none after it.
-  c.EndTurn(kClearEndWait);
-  SetShown(c.dangreous, false);
-  if (c.dangreous)
-    if (engine::Transform* area = c.dangreous->transform().parent()) area->gameObject().SetActive(true);
+  self().EndTurn(kClearEndWait);
+  SetShown(dangreous, false);
+  ShowWarningArea();
   // The paid continue is over: play goes on, and the back key pauses again.
   if (BackDeviceGame::status == BackDeviceGame::kBusy) BackDeviceGame::status = BackDeviceGame::kPlaying;
 }
@@ -176,24 +174,24 @@ engine::Routine PlaySkill<C>::ClearThreeWait(C& c) {
 // ---- The recall and the extra balls for an ad ----
 
 template <class C>
-void PlaySkill<C>::ButtonBallComeBack(C& c, bool isUndo) {
+void PlayController<C>::ButtonBallComeBack(bool isUndo) {
   PlayClick();
-  c.shotBall = false;
-  if (c.ballImageEnd) {
-    c.ballImageEnd->transform().SetPosition(BallControll::posEnd);
-    c.ballImageEnd->SetActive(true);
+  shotBall = false;
+  if (ballImageEnd) {
+    ballImageEnd->transform().SetPosition(BallControll::posEnd);
+    ballImageEnd->SetActive(true);
   }
-  if (c.txtSllBallEnd) c.txtSllBallEnd->gameObject().SetActive(true);
-  SetShown(c.ballImageStart, false);
-  c.StopAllCoroutines();
-  C::eventBallComeBack.Raise();
-  if (!isUndo) c.StartCoroutine(BallControll::CheckEndTurn());
+  if (txtSllBallEnd) txtSllBallEnd->gameObject().SetActive(true);
+  SetShown(ballImageStart, false);
+  StopAllCoroutines();
+  eventBallComeBack.Raise();
+  if (!isUndo) StartCoroutine(BallControll::CheckEndTurn());
 }
 
 template <class C>
-void PlaySkill<C>::ShowAdForBalls(C& c) {
+void PlayController<C>::ButtonPlayAdAddedBall() {
   if (!admob::Inis) return;
-  engine::Handle<C> controller(&c);
+  engine::Handle<C> controller(&self());
   // The reward's kind and amount are the ad network's; the extra balls are this game's own.
   admob::Inis->ShowReawrdAd(admob::ItemADUnitId, [controller](auto&&...) {
     if (controller) controller->HandleUserEarnedRewardItem();
@@ -201,16 +199,62 @@ void PlaySkill<C>::ShowAdForBalls(C& c) {
 }
 
 template <class C>
-void PlaySkill<C>::HandleUserEarnedRewardItem(C& c) {
+void PlayController<C>::HandleUserEarnedRewardItem() {
   if (GameData* data = GameData::instance.get()) {
     data->MissionComplete(MissType::SeeAd, 1);
     data->AchieveComplete(AchieveType::RewardAdNum, 1);
   }
-  ShowEffect(c, c.multiplePrefab, {0, 0});
-  C::adRewardBall = kAdRewardBalls;
-  C::needUpdateTxt = true;
+  ShowEffect(multiplePrefab, {0, 0});
+  adRewardBall = kAdRewardBalls;
+  needUpdateTxt = true;
   engine::Log::Info("HandleUserEarnedReward Item event received");
 }
 
-template class PlaySkill<GameControll>;
-template class PlaySkill<GameEndless>;
+// ---- Undo ----
+
+template <class C>
+bool PlayController<C>::PayUndo() {
+  GameData* data = GameData::instance.get();
+  if (!data || !data->playerData || !data->ReduceGolds(nullptr, kUndoPrice)) {
+    OpenShop();
+    return false;
+  }
+  data->AchieveComplete(AchieveType::UseBackItemNum, 1);
+  return true;
+}
+
+template <class C>
+void PlayController<C>::AllowRelaunch() {
+  down = true;
+  endTurn = true;
+}
+
+template <class C>
+void PlayController<C>::RestoreLaunchPoint(engine::Vector2 at) {
+  posBallFirst = at;
+  BallControll::posEnd = at;
+  if (ballImageStart) ballImageStart->transform().SetPosition(at);
+  SetStartTextBall();
+  SetShown(ballImageStart, true);
+  if (txtSllBallStart) txtSllBallStart->gameObject().SetActive(true);
+  SetShown(ballImageEnd, false);
+}
+
+template <class C>
+void PlayController<C>::RebuildBoard() {
+  BallControll::duplicate = 1;
+  ButtonBallComeBack(true);
+  BallControll::ballEndShow = levelBall + otherBall + adRewardBall + vipAddBall;
+  if (ObjectPoolerManager::Instance) ObjectPoolerManager::Instance->OffAllObject();
+  self().LoadDataMapPlaying();
+  SpawnItemFirst();
+  skillBall = 0;
+  vipAddBall = 0;
+  // The rebuilt lists begin with the current bottom row: no cell is below the board any more.
+  slMoveNext = 0;
+  SetTextBall();
+  SetShown(groupBallComeBack, false);
+  SetShown(groupShootBall, true);
+  ballEnd = true;
+  RefreshSkill();
+}
