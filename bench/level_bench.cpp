@@ -17,7 +17,7 @@
 
 #include "app/Driver.h"
 #include "app/GameApp.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

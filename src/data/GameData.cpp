@@ -12,7 +12,7 @@
 #include "data/AtomicFile.h"
 #include "data/CloudPayload.h"
 #include "data/SaveEnvelope.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"

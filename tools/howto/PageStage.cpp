@@ -7,7 +7,7 @@
 
 #include "Shapes.h"
 #include "SpriteCanvas.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
