@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

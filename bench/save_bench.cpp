@@ -9,7 +9,7 @@
 
 #include "config/Configure.h"
 #include "data/GameData.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

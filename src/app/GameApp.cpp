@@ -12,7 +12,7 @@
 #include "app/LevelDriverHooks.h"
 #include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"

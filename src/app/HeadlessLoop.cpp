@@ -7,7 +7,7 @@
 #include "app/Driver.h"
 #include "app/JsonDriver.h"
 #include "app/StopSignal.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 int HeadlessLoop::Run(std::istream& in, std::ostream& out) {
   Driver driver;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/GameData.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -21,14 +21,7 @@ std::optional<std::string> LoadTableText(const char* path, std::string_view erro
 
 }  // namespace
 
-void Configure::Awake() {
-  if (!instance) {
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
-  } else if (instance.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-  }
-}
+void Configure::Awake() { engine::KeepSingleton(*this, instance); }
 
 void Configure::Start() {
   LoadTables();

@@ -12,8 +12,9 @@
 #include "data/AtomicFile.h"
 #include "data/CloudPayload.h"
 #include "data/SaveEnvelope.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/SystemClock.h"
@@ -49,18 +50,9 @@ std::string CorruptName(const std::string& savePath) {
 
 // ---- Object life ----
 
-void GameData::Awake() {
-  if (!instance) {
-    instance = this;
-    engine::GameObject::DontDestroyOnLoad(&gameObject());
-  } else if (instance.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-  }
-}
+void GameData::Awake() { engine::KeepSingleton(*this, instance); }
 
-void GameData::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void GameData::OnDestroy() { engine::ForgetSingleton(*this, instance); }
 
 MsgNowLevel& GameData::NowLevel() {
   static MsgNowLevel scratch;  // only in a scene built without the player data

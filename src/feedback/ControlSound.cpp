@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 
 using engine::AudioSource;
 using engine::AudioSynth;
@@ -95,18 +96,10 @@ Samples Button() {
 }  // namespace
 
 void ControlSound::Awake() {
-  if (instance && instance.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
-  MakeSources();
+  if (engine::KeepSingleton(*this, instance)) MakeSources();
 }
 
-void ControlSound::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void ControlSound::OnDestroy() { engine::ForgetSingleton(*this, instance); }
 
 void ControlSound::MakeSources() {
   struct Cue {

@@ -12,7 +12,7 @@
 #include "content/LevelMapText.h"
 #include "content/PackedMap.h"
 #include "data/GameData.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "play/ObjectPooler.h"
 
 using engine::GameObject;
@@ -52,19 +53,12 @@ const std::array<PoolSlot, M::kPoolCount> kSlots{{
 }  // namespace
 
 void ObjectPoolerManager::Awake() {
-  if (Instance && Instance.get() != this) {
-    GameObject::Destroy(&gameObject());
-    return;
-  }
-  Instance = this;
-  GameObject::DontDestroyOnLoad(&gameObject());
+  if (!engine::KeepSingleton(*this, Instance)) return;
   if (fillTemplates_) fillTemplates_(*this);
   CreatePools();
 }
 
-void ObjectPoolerManager::OnDestroy() {
-  if (Instance.get() == this) Instance.reset();
-}
+void ObjectPoolerManager::OnDestroy() { engine::ForgetSingleton(*this, Instance); }
 
 void ObjectPoolerManager::CreatePools() {
   for (const PoolSlot& slot : kSlots) {

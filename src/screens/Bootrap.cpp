@@ -1,21 +1,12 @@
 #include "screens/Bootrap.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "engine/core/Scene.h"
 
 engine::Handle<Bootrap> Bootrap::instance;
 
-void Bootrap::Awake() {
-  if (instance && instance.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
-}
+void Bootrap::Awake() { engine::KeepSingleton(*this, instance); }
 
 void Bootrap::Start() { engine::SceneManager::LoadScene(playSceneIndex); }
 
-void Bootrap::OnDestroy() {
-  if (instance.get() == this) instance.reset();
-}
+void Bootrap::OnDestroy() { engine::ForgetSingleton(*this, instance); }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 

@@ -1,6 +1,7 @@
 #include "services/UmengManger.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "platform/DeviceInfo.h"
 #include "platform/analytics/AnalyticsAgent.h"
 #include "platform/analytics/EngineAnalytics.h"
@@ -10,12 +11,7 @@
 engine::Handle<UmengManger> UmengManger::Inis;
 
 void UmengManger::Awake() {
-  if (Inis && Inis.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  Inis = this;
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
+  if (!engine::KeepSingleton(*this, Inis)) return;
   gameObject().AddComponent<AnalyticsLifecycle>();
 }
 
@@ -27,9 +23,7 @@ void UmengManger::Start() {
   platform::AnalyticsAgent::ProfileSignIn(platform::DeviceInfo::Model());
 }
 
-void UmengManger::OnDestroy() {
-  if (Inis.get() == this) Inis.reset();
-}
+void UmengManger::OnDestroy() { engine::ForgetSingleton(*this, Inis); }
 
 void UmengManger::LevelEvent(const std::string& name, int level) {
   platform::EngineAnalytics::CustomEvent(name);

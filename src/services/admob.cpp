@@ -1,7 +1,7 @@
 #include "services/admob.h"
 
 #include "data/GameData.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "platform/Browser.h"
 #include "platform/ads/MobileAds.h"
@@ -56,12 +56,7 @@ const admob::Purpose* admob::PurposeOf(const std::string& adid) {
 // ---- Start-up ----
 
 void admob::Awake() {
-  if (Inis && Inis.get() != this) {
-    engine::GameObject::Destroy(&gameObject());
-    return;
-  }
-  Inis = this;
-  engine::GameObject::DontDestroyOnLoad(&gameObject());
+  if (!engine::KeepSingleton(*this, Inis)) return;
   const ServiceSettings settings = ServiceSettings::Load();
   appId = settings.adsAppId;
   bannerADUnitId = settings.bannerUnitId;
@@ -90,9 +85,7 @@ void admob::Start() {
 }
 
 void admob::OnDestroy() {
-  if (Inis.get() != this) return;
-  Inis.reset();
-  GameData::onVipGranted = nullptr;
+  if (engine::ForgetSingleton(*this, Inis)) GameData::onVipGranted = nullptr;
 }
 
 bool admob::HasPlayerData() { return GameData::instance && GameData::instance->playerData; }

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "app/DriverError.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "config/Configure.h"
 #include "config/LogCapture.h"
 #include "data/GameData.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderBackend.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 class EngineTest : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@
 #include "data/AtomicFile.h"
 #include "data/GameData.h"
 #include "data/SaveEnvelope.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/SystemClock.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/DeviceInfo.h"
 #include "platform/analytics/AnalyticsAgent.h"

@@ -8,7 +8,6 @@
 #include "Shapes.h"
 #include "SpriteCanvas.h"
 #include "content/PlayPalette.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -16,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
 #include "scenes/LevelArt.h"
 
 using engine::Color;

@@ -1,6 +1,6 @@
 #pragma once
 // The game clock behind Time: frame and fixed-step bookkeeping with the accumulator.
-// Owned by the EngineContext; advanced only by the frame loop.
+// Owned by the CoreContext; advanced only by the frame loop.
 
 namespace engine {
 

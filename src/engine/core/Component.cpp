@@ -1,13 +1,13 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 Component::~Component() {
-  if (EngineContext* context = EngineContext::TryGet()) context->routines.StopAll(*this);
+  if (CoreContext* context = CoreContext::TryGet()) context->routines.StopAll(*this);
 }
 
 Transform& Component::transform() const { return owner_->transform(); }
@@ -26,18 +26,18 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     Log::Warning("StartCoroutine: '" + owner_->Path() + "' is inactive, so the routine does not start");
     return {};
   }
-  return EngineContext::Get().routines.Start(*this, std::move(routine));
+  return CoreContext::Get().routines.Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(const RoutineHandle& routine) { EngineContext::Get().routines.Stop(routine); }
+void Component::StopCoroutine(const RoutineHandle& routine) { CoreContext::Get().routines.Stop(routine); }
 
-void Component::StopAllCoroutines() { EngineContext::Get().routines.StopAll(*this); }
+void Component::StopAllCoroutines() { CoreContext::Get().routines.StopAll(*this); }
 
 void Component::CallOnEnable() {
   if (!enabled_ || enabledCalled_) return;
   enabledCalled_ = true;
   OnEnable();
-  if (!started_) EngineContext::Get().QueueStart(*this);
+  if (!started_) CoreContext::Get().QueueStart(*this);
 }
 
 void Component::CallOnDisable() {

@@ -55,7 +55,7 @@ class Component : public Object {
 
  private:
   friend class GameObject;
-  friend class EngineContext;
+  friend class CoreContext;
   void CallOnEnable();
   void CallOnDisable();
   GameObject* owner_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -20,7 +20,7 @@ std::pair<std::string, std::string> SplitRoot(const std::string& path) {
 
 template <class Fn>
 void ForEachLiveObject(Fn&& fn) {
-  SceneLoader& scenes = EngineContext::Get().scenes;
+  SceneLoader& scenes = CoreContext::Get().scenes;
   for (Scene* scene : {&scenes.active(), &scenes.persistent()})
     for (GameObject* root : scene->GetRootGameObjects())
       if (fn(*root)) return;
@@ -51,7 +51,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-  Scene* scene = parent ? parent->gameObject().scene_ : &EngineContext::Get().scenes.active();
+  Scene* scene = parent ? parent->gameObject().scene_ : &CoreContext::Get().scenes.active();
   std::unique_ptr<GameObject> owned(new GameObject(name, scene));
   GameObject* object = owned.get();
   scene->Adopt(std::move(owned));
@@ -67,7 +67,7 @@ void GameObject::Destroy(GameObject* object) {
     for (Transform* child : o.transform_.children()) self(self, child->gameObject());
   };
   mark(mark, *object);
-  EngineContext::Get().QueueDestroy(*object);
+  CoreContext::Get().QueueDestroy(*object);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
@@ -77,7 +77,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     Log::Warning("DontDestroyOnLoad: '" + object->Path() + "' is not a root; its root is kept instead");
     while (root->parent()) root = root->parent();
   }
-  root->gameObject().MoveTreeToScene(EngineContext::Get().scenes.persistent());
+  root->gameObject().MoveTreeToScene(CoreContext::Get().scenes.persistent());
 }
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
@@ -136,11 +136,11 @@ void GameObject::RefreshActiveInHierarchy() {
   for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
-uint64_t GameObject::HierarchyDeactivations() { return EngineContext::Get().hierarchyDeactivations; }
+uint64_t GameObject::HierarchyDeactivations() { return CoreContext::Get().hierarchyDeactivations; }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
-  if (!active) ++EngineContext::Get().hierarchyDeactivations;
+  if (!active) ++CoreContext::Get().hierarchyDeactivations;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
   RefreshActiveInHierarchy();
@@ -229,7 +229,7 @@ void GameObject::RunDestroyCallbacks() {
   destroying_ = true;
   std::vector<Component*> components;
   for (auto& c : components_) components.push_back(c.get());
-  EngineContext& context = EngineContext::Get();
+  CoreContext& context = CoreContext::Get();
   for (Component* c : components) c->CallOnDisable();
   for (Component* c : components) {
     context.routines.StopAll(*c);

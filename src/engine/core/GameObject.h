@@ -94,7 +94,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class SceneManager;
   friend class SceneLoader;
-  friend class EngineContext;
+  friend class CoreContext;
   friend class Transform;
   GameObject(std::string name, Scene* scene);
   void Attach(std::unique_ptr<Component> component);

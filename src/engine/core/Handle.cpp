@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 
 namespace engine {
 
@@ -53,20 +53,19 @@ void ObjectRegistry::Clear() {
   free_.clear();
 }
 
-ObjectRegistry& Registry() {
-  // Handles that outlive the engine resolve against an empty table and read empty.
-  static ObjectRegistry detached;
-  EngineContext* context = EngineContext::TryGet();
-  return context ? context->registry : detached;
+ObjectRegistry* LiveRegistry() {
+  CoreContext* context = CoreContext::TryGet();
+  return context ? &context->registry : nullptr;
 }
 
 Object::Object() {
-  assert(EngineContext::TryGet() && "engine::Engine::Init must run before objects are created");
-  id_ = Registry().Register(this);
+  CoreContext* context = CoreContext::TryGet();
+  assert(context && "engine::Engine::Init must run before objects are created");
+  id_ = context->registry.Register(this);
 }
 
 Object::~Object() {
-  if (EngineContext* context = EngineContext::TryGet()) context->registry.Unregister(id_);
+  if (CoreContext* context = CoreContext::TryGet()) context->registry.Unregister(id_);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 class Object;
 
-/// Slot table behind every Handle. Owned by the engine context; slots are reused with a new
+/// Slot table behind every Handle. Owned by the CoreContext; slots are reused with a new
 /// generation after their object dies.
 class ObjectRegistry {
  public:
@@ -53,7 +53,8 @@ class Object {
   ObjectRegistry::Id id_;
 };
 
-ObjectRegistry& Registry();
+/// The registry of the running engine, or nullptr: handles that outlive the engine read empty.
+ObjectRegistry* LiveRegistry();
 
 template <class T>
 class Handle {
@@ -64,7 +65,8 @@ class Handle {
   /// The object, or nullptr when it is gone (or the handle was never set).
   T* get() const {
     if (id_.generation == 0) return nullptr;
-    return static_cast<T*>(Registry().Resolve(id_));
+    ObjectRegistry* registry = LiveRegistry();
+    return registry ? static_cast<T*>(registry->Resolve(id_)) : nullptr;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }

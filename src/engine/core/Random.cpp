@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace {
 // Game data code may draw numbers without an engine (tools, unit tests); it gets its own stream.
 std::mt19937_64& Generator() {
   static std::mt19937_64 detached(0);
-  EngineContext* context = EngineContext::TryGet();
+  CoreContext* context = CoreContext::TryGet();
   return context ? context->random : detached;
 }
 

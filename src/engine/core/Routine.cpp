@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineState.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using PromiseHandle = std::coroutine_handle<Routine::promise_type>;
 
-RoutineScheduler& Scheduler() { return EngineContext::Get().routines; }
+RoutineScheduler& Scheduler() { return CoreContext::Get().routines; }
 
 }  // namespace
 
@@ -83,11 +83,11 @@ void WaitForFixedUpdate::await_suspend(std::coroutine_handle<> h) {
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) {
-  Scheduler().Suspend(h, RoutineWait::Seconds, EngineContext::Get().clock.time + seconds);
+  Scheduler().Suspend(h, RoutineWait::Seconds, CoreContext::Get().clock.time + seconds);
 }
 
 void WaitSecondsRealtime::await_suspend(std::coroutine_handle<> h) {
-  Scheduler().Suspend(h, RoutineWait::RealtimeSeconds, EngineContext::Get().clock.unscaledTime + seconds);
+  Scheduler().Suspend(h, RoutineWait::RealtimeSeconds, CoreContext::Get().clock.unscaledTime + seconds);
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<> h) {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the routines of every component: starts them, resumes them at the frame's two routine
 // points (after the fixed step's physics, after Update) and frees the frames of stopped and
-// finished ones at safe points. Owned by the EngineContext.
+// finished ones at safe points. Owned by the CoreContext.
 #include <memory>
 #include <unordered_map>
 #include <vector>

@@ -3,22 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, std::shared_ptr<PhysicsWorld> world)
-    : name_(std::move(name)),
-      buildIndex_(buildIndex),
-      physics_(world ? std::move(world) : std::make_shared<PhysicsWorld>()) {}
+Scene::Scene(std::string name, int buildIndex, PhysicsWorld& world)
+    : name_(std::move(name)), buildIndex_(buildIndex), physics_(&world) {}
 
-Scene::~Scene() {
-  // Objects go first: their bodies and colliders still need the physics world.
-  for (auto& object : objects_) object->destroyed_ = true;
-  holdsDestroyed_ = true;
-  FreeDestroyed();
-  physics_.reset();
-}
+Scene::~Scene() { FreeAll(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
@@ -49,6 +40,12 @@ void Scene::RunDestroyCallbacks() {
     while (root->parent() && !root->parent()->gameObject().destroyed_) root = root->parent();
     root->gameObject().RunDestroyCallbacks();
   }
+}
+
+void Scene::FreeAll() {
+  for (auto& object : objects_) object->destroyed_ = true;
+  holdsDestroyed_ = true;
+  FreeDestroyed();
 }
 
 void Scene::FreeDestroyed() {

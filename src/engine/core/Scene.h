@@ -1,8 +1,8 @@
 #pragma once
 // A loaded scene: its root objects and the physics world it simulates in. Built by a registered
-// builder function (scenes/ holds one per scene) and owned by the SceneManager. Every scene shares
-// the one world of the process, so objects kept across loads (pools, balls) meet the objects of
-// the scene that is active, as in the engine the game's rules were written for.
+// builder function (scenes/ holds one per scene) and owned by the SceneManager. Every scene borrows
+// the one world of the engine context, so objects kept across loads (pools, balls) meet the
+// objects of the scene that is active, as in the engine the game's rules were written for.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +15,8 @@ class PhysicsWorld;
 
 class Scene {
  public:
-  /// A scene with a world of its own (the first scene of the process), or sharing `world`.
-  Scene(std::string name, int buildIndex, std::shared_ptr<PhysicsWorld> world = nullptr);
+  /// world is the engine's one physics world; it outlives every scene.
+  Scene(std::string name, int buildIndex, PhysicsWorld& world);
   ~Scene();
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
@@ -27,18 +27,20 @@ class Scene {
   friend class GameObject;
   friend class SceneManager;
   friend class SceneLoader;
-  friend class EngineContext;
+  friend class CoreContext;
   void Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject& object);
   /// Destroy callbacks for every object (the scene is being unloaded).
   void RunDestroyCallbacks();
   /// Frees the objects whose destroy callbacks have run.
   void FreeDestroyed();
+  /// Frees every object, without callbacks for those that have not had theirs.
+  void FreeAll();
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
   bool holdsDestroyed_ = false;  // some object's destroy callbacks ran: FreeDestroyed has work
-  std::shared_ptr<PhysicsWorld> physics_;
+  PhysicsWorld* physics_;
 };
 
 /// Progress of an asynchronous scene load. The new scene becomes active at the end of a later

@@ -11,9 +11,10 @@ namespace {
 constexpr float kLoadedProgress = 0.9f;  // loaded and waiting for activation
 }
 
-SceneLoader::SceneLoader()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
-      active_(std::make_unique<Scene>("", -1, persistent_->physics_)) {}
+SceneLoader::SceneLoader(PhysicsWorld& world)
+    : world_(world),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, world)),
+      active_(std::make_unique<Scene>("", -1, world)) {}
 
 SceneLoader::~SceneLoader() = default;
 
@@ -78,7 +79,7 @@ void SceneLoader::Load(const Entry& entry) {
   // scene is active while its builder creates objects.
   active_->RunDestroyCallbacks();
   std::unique_ptr<Scene> old = std::move(active_);
-  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex, persistent_->physics_);
+  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex, world_);
   old.reset();
   SceneManager::Builder builder = entry.builder;  // the builder may register scenes
   builder(*active_);
@@ -89,6 +90,11 @@ void SceneLoader::UnloadAll() {
   persistent_->RunDestroyCallbacks();
   active_->FreeDestroyed();
   persistent_->FreeDestroyed();
+}
+
+void SceneLoader::FreeAll() {
+  active_->FreeAll();
+  persistent_->FreeAll();
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes behind SceneManager: the registered builders, the active scene, the scene of objects
 // that survive loads, and the queued loads applied at the end of the frame. Owned by the
-// EngineContext.
+// CoreContext; every scene it makes borrows the engine's one physics world.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 struct AsyncOperation::State {
   float progress = 0;
   bool isDone = false;
@@ -19,7 +21,7 @@ struct AsyncOperation::State {
 
 class SceneLoader {
  public:
-  SceneLoader();
+  explicit SceneLoader(PhysicsWorld& world);
   ~SceneLoader();
 
   void Register(const std::string& name, int buildIndex, SceneManager::Builder builder);
@@ -37,6 +39,8 @@ class SceneLoader {
   void ApplyPending(long long frameCount);
   /// Destroy callbacks for every object of both scenes, then frees them (engine shutdown).
   void UnloadAll();
+  /// Frees the objects left in both scenes without callbacks (made by the last callbacks).
+  void FreeAll();
 
  private:
   struct Entry {
@@ -51,6 +55,7 @@ class SceneLoader {
   };
   void Load(const Entry& entry);
 
+  PhysicsWorld& world_;
   std::vector<Entry> entries_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace {
 // Before Engine::Init the clock reads as a clock that has not started.
 const Clock& ReadClock() {
   static const Clock stopped(0.02f, 8);
-  EngineContext* context = EngineContext::TryGet();
+  CoreContext* context = CoreContext::TryGet();
   return context ? context->clock : stopped;
 }
 }  // namespace
@@ -30,14 +30,14 @@ void Time::SetFixedDeltaTime(float seconds) {
     Log::Error("Time::SetFixedDeltaTime: " + std::to_string(seconds) + " s is not a positive step");
     return;
   }
-  EngineContext::Get().clock.fixedDeltaTime = seconds;
+  CoreContext::Get().clock.fixedDeltaTime = seconds;
 }
 
 float Time::fixedTime() { return static_cast<float>(ReadClock().fixedTime); }
 
 float Time::timeScale() { return ReadClock().timeScale; }
 
-void Time::SetTimeScale(float scale) { EngineContext::Get().clock.timeScale = std::max(0.f, scale); }
+void Time::SetTimeScale(float scale) { CoreContext::Get().clock.timeScale = std::max(0.f, scale); }
 
 float Time::unscaledTime() { return static_cast<float>(ReadClock().unscaledTime); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/EngineContext.h"
+#include "engine/core/CoreContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -163,7 +163,7 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::Link(Transform* parent) {
-  if (EngineContext* context = EngineContext::TryGet()) ++context->hierarchyDeactivations;
+  if (CoreContext* context = CoreContext::TryGet()) ++context->hierarchyDeactivations;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));

@@ -1,45 +1,19 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/input/InputState.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Canvas.h"
+#include "engine/runtime/EngineContext.h"
 #include "engine/window/WindowEvents.h"
 
 namespace engine {
 namespace {
 
-struct QueuedPointer {
-  PointerPhase phase;
-  Vector2 position;
-  int pointerId;
-};
-
-struct PointerState {
-  Vector2 pressPosition;
-  bool pressed = false;
-  Handle<PointerHandler> press;  // the handler the pointer went down on
-  Handle<PointerHandler> hover;  // the handler the pointer is over
-};
-
-struct InputState {
-  std::vector<QueuedPointer> queued;
-  std::vector<KeyCode> queuedKeys;
-  std::vector<KeyCode> keysDown;
-  std::map<int, PointerState> pointers;
-  Vector2 lastPosition;
-  std::vector<Handle<PointerHandler>> handlers;  // every live handler, oldest first
-};
-
-InputState& State() {
-  static InputState state;
-  return state;
-}
+InputState& State() { return EngineContext::Get().input; }
 
 // The picture when no renderer exists: the whole 1080 x 1920 output.
 PixelRect Picture() {
@@ -50,22 +24,29 @@ PixelRect Picture() {
 bool Receives(PointerHandler* h) { return h && h->isActiveAndEnabled(); }
 
 // The handler of a UI element: the nearest enabled one on it or its parents inside its canvas.
-PointerHandler* HandlerOfUiElement(GameObject& element) {
+PointerHandler* HandlerOfUiElement(GameObject& element, const UiPointerHooks& ui) {
   for (Transform* t = &element.transform(); t; t = t->parent()) {
     for (auto& c : t->gameObject().components())
       if (auto* h = dynamic_cast<PointerHandler*>(c.get()); Receives(h)) return h;
-    if (t->gameObject().GetComponent<Canvas>()) break;
+    if (ui.isRoot(t->gameObject())) break;
   }
   return nullptr;
 }
 
+bool InsideUi(const GameObject& object, const UiPointerHooks& ui) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (ui.isRoot(t->gameObject())) return true;
+  return false;
+}
+
 PointerHandler* WorldHandlerAt(Vector2 world) {
   PointerHandler* best = nullptr;
-  auto& handlers = State().handlers;
+  InputState& s = State();
+  auto& handlers = s.handlers;
   std::erase_if(handlers, [](const Handle<PointerHandler>& h) { return !h; });
   for (auto& handle : handlers) {
     PointerHandler* h = handle.get();
-    if (!Receives(h) || h->gameObject().GetComponentInParent<Canvas>()) continue;
+    if (!Receives(h) || InsideUi(h->gameObject(), s.ui)) continue;
     if (!h->HitsWorldPoint(world)) continue;
     // Later handlers win ties: what was made last lies on top.
     if (!best || h->worldPriority() >= best->worldPriority()) best = h;
@@ -74,7 +55,8 @@ PointerHandler* WorldHandlerAt(Vector2 world) {
 }
 
 PointerHandler* TargetAt(const PointerEventData& e) {
-  if (GameObject* element = Canvas::RaycastAll(e.canvasPosition)) return HandlerOfUiElement(*element);
+  const UiPointerHooks& ui = State().ui;
+  if (GameObject* element = ui.elementAt(e.canvasPosition)) return HandlerOfUiElement(*element, ui);
   return WorldHandlerAt(e.worldPosition);
 }
 
@@ -84,7 +66,7 @@ void Send(PointerHandler* h, Callback callback, const PointerEventData& e) {
   if (Receives(h)) (h->*callback)(e);
 }
 
-void UpdateHover(PointerState& p, PointerHandler* target, const PointerEventData& e) {
+void UpdateHover(InputState::Pointer& p, PointerHandler* target, const PointerEventData& e) {
   PointerHandler* old = p.hover.get();
   if (old == target) return;
   p.hover = target;
@@ -92,7 +74,7 @@ void UpdateHover(PointerState& p, PointerHandler* target, const PointerEventData
   Send(target, &PointerHandler::OnPointerEnter, e);
 }
 
-void Release(PointerState& p, PointerHandler* under, const PointerEventData& e) {
+void Release(InputState::Pointer& p, PointerHandler* under, const PointerEventData& e) {
   PointerHandler* pressed = p.press.get();
   p.pressed = false;
   p.press.reset();
@@ -100,9 +82,9 @@ void Release(PointerState& p, PointerHandler* under, const PointerEventData& e) 
   if (pressed && pressed == under) Send(pressed, &PointerHandler::OnPointerClick, e);
 }
 
-void Deliver(const QueuedPointer& q) {
+void Deliver(const InputState::QueuedPointer& q) {
   InputState& s = State();
-  PointerState& p = s.pointers[q.pointerId];
+  InputState::Pointer& p = s.pointers[q.pointerId];
   s.lastPosition = q.position;
 
   PointerEventData e;
@@ -182,9 +164,9 @@ void Input::DispatchPendingEvents() {
   InputState& s = State();
   s.keysDown = std::move(s.queuedKeys);
   s.queuedKeys.clear();
-  std::vector<QueuedPointer> events = std::move(s.queued);
+  std::vector<InputState::QueuedPointer> events = std::move(s.queued);
   s.queued.clear();
-  for (const QueuedPointer& q : events) Deliver(q);
+  for (const InputState::QueuedPointer& q : events) Deliver(q);
 }
 
 Vector2 Input::mousePosition() { return State().lastPosition; }

@@ -1,7 +1,8 @@
 #pragma once
-// Pointer and key input, static and cleared by Reset (Engine::Init and Shutdown). The window pump
-// and the headless driver queue events; Engine::Tick dispatches them first thing in the frame to
-// the topmost UI control under the pointer, else to the world pointer area there, as a touch would.
+// Pointer and key input of the running engine (its state lives in the engine context). The window
+// pump and the headless driver queue events; Engine::Tick dispatches them first thing in the frame
+// to the topmost UI control under the pointer, else to the world pointer area there, as a touch
+// would.
 // Keys are polled: GetKeyDown holds for the frame that delivered the press.
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/Math.h"
+#include "engine/core/UiEvent.h"
 #include "engine/input/PointerHandler.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -252,11 +252,4 @@ void Collider2D::Sync() {
   CreateShape();
 }
 
-void Collider2D::ForgetWorld() {
-  world_ = nullptr;
-  attached_ = nullptr;
-  ownBody_ = nullptr;
-  fixture_ = nullptr;
-}
-
 }  // namespace engine

@@ -76,8 +76,6 @@ class Collider2D : public Component {
   /// Before a step or a query: picks up layer, material, transform and shape changes.
   void Sync();
   void UpdateMaterial();
-  /// The world is going away: forget every Box2D object without touching it.
-  void ForgetWorld();
 
   bool isTrigger_ = false;
   Vector2 offset_;

@@ -4,31 +4,19 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 namespace {
 
-struct Settings {
-  std::array<uint32_t, Physics2D::kLayerCount> collides;  // bit b of row a: layers a and b meet
-  bool queriesHitTriggers = false;
-  uint64_t version = 1;
-};
-
-Settings& settings() {
-  static Settings s = [] {
-    Settings d;
-    d.collides.fill(~0u);
-    return d;
-  }();
-  return s;
-}
+PhysicsSettings& settings() { return EngineContext::Get().physicsSettings; }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < Physics2D::kLayerCount; }
 
@@ -200,7 +188,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   assert(ValidLayer(layer1) && ValidLayer(layer2) && "physics layers are 0..31");
   if (!ValidLayer(layer1) || !ValidLayer(layer2)) return;
-  Settings& s = settings();
+  PhysicsSettings& s = settings();
   if (ignore) {
     s.collides[layer1] &= ~(1u << layer2);
     s.collides[layer2] &= ~(1u << layer1);
@@ -223,12 +211,12 @@ bool Physics2D::queriesHitTriggers() { return settings().queriesHitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { settings().queriesHitTriggers = hit; }
 
 void Physics2D::ResetSettings() {
-  Settings& s = settings();
+  EngineContext* context = EngineContext::TryGet();
+  if (!context) return;
+  PhysicsSettings& s = context->physicsSettings;
   s.collides.fill(~0u);
   s.queriesHitTriggers = false;
   ++s.version;
 }
-
-uint64_t Physics2D::matrixVersion() { return settings().version; }
 
 }  // namespace engine

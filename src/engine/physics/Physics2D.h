@@ -1,12 +1,12 @@
 #pragma once
 // Queries and settings of the 2D physics. The queries (ray casts, box overlaps and box casts
 // filtered by a layer mask) run against the active scene's world and see every object where its
-// transform is now. The 32 x 32 layer collision matrix is shared by all worlds; a change reaches
-// existing contacts at the next step. Not to be called from inside a physics step.
+// transform is now. The settings (the 32 x 32 layer collision matrix, whether queries see
+// triggers) belong to the running engine; a change of the matrix reaches existing contacts at the
+// next step. Not to be called from inside a physics step.
 //
 // Speed limit: Box2D moves a body at most 2 units per step, so with the 0.02 s fixed step a body
 // must stay below 100 units per second (kMaxSpeed); faster bodies are slowed by Box2D itself.
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,14 +50,12 @@ class Physics2D {
   /// Whether queries report trigger colliders (false by default).
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
-  /// Back to the defaults: every layer collides with every layer, queries skip triggers.
-  /// Called when the engine starts and shuts down.
+  /// Back to the defaults: every layer collides with every layer, queries skip triggers. Every
+  /// engine starts with them; without a running engine there is nothing to reset.
   static void ResetSettings();
 
   /// True when the matrix lets layers a and b meet. Used by the contact filter.
   static bool LayersCollide(int layer1, int layer2);
-  /// Grows with every change of the matrix, so that worlds know when to refilter.
-  static uint64_t matrixVersion();
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/KinematicTriggerTracker.h"
 #include "engine/physics/LayerContactFilter.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -70,21 +70,20 @@ Collision2D MakeCollision(const ContactEvent& e, Collider2D& self, Collider2D& o
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))),
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings),
+      world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))),
       filter_(std::make_unique<LayerContactFilter>()),
       recorder_(std::make_unique<ContactRecorder>()),
       kinematic_(std::make_unique<KinematicTriggerTracker>()),
-      matrixVersion_(Physics2D::matrixVersion()) {
+      matrixVersion_(settings.version) {
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(recorder_.get());
   delivering_.reserve(1024);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  // Components may outlive the world (the scene frees its objects afterwards): cut them loose.
-  for (Rigidbody2D* body : bodies_) body->ForgetWorld();
-  for (Collider2D* collider : colliders_) collider->ForgetWorld();
+  // The engine frees every object first, so no body or collider is left to point here.
   world_->SetContactListener(nullptr);
 }
 
@@ -107,8 +106,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   for (Rigidbody2D* body : bodies_) body->SyncFromTransform();
   for (Collider2D* collider : colliders_) collider->Sync();
-  if (matrixVersion_ != Physics2D::matrixVersion()) {
-    matrixVersion_ = Physics2D::matrixVersion();
+  if (matrixVersion_ != settings_.version) {
+    matrixVersion_ = settings_.version;
     RefilterAll();
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The Box2D world of one scene (no gravity, 1 unit = 1 metre), owned by the Scene. Each fixed step
-// the engine calls Step, then DeliverContacts. Physics components join the world of the scene
-// they are created in; an object moved to another scene keeps its body there until that scene
-// unloads, and then has none.
+// The Box2D world (no gravity, 1 unit = 1 metre) that every scene simulates in, owned by the engine
+// context and borrowed by the scenes. Each fixed step the engine calls Step, then DeliverContacts.
+// Physics components join the world of the scene they are created in, so an object moved to
+// another scene keeps its body.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +18,7 @@ class Rigidbody2D;
 class ContactRecorder;
 class LayerContactFilter;
 class KinematicTriggerTracker;
+struct PhysicsSettings;
 
 /// Where the time of the last step went inside Box2D, summed over its pieces.
 struct PhysicsStepProfile {
@@ -30,7 +31,8 @@ struct PhysicsStepProfile {
 
 class PhysicsWorld {
  public:
-  PhysicsWorld();
+  /// The world follows the layer matrix of settings, which must outlive it.
+  explicit PhysicsWorld(const PhysicsSettings& settings);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -64,6 +66,7 @@ class PhysicsWorld {
   int SubSteps(float dt) const;
   void Deliver(const ContactEvent& event);
 
+  const PhysicsSettings& settings_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<LayerContactFilter> filter_;
   std::unique_ptr<ContactRecorder> recorder_;

@@ -170,10 +170,4 @@ void Rigidbody2D::WriteToTransform() {
       collider->syncedVersion_ = syncedVersion_;
 }
 
-void Rigidbody2D::ForgetWorld() {
-  world_ = nullptr;
-  body_ = nullptr;
-  colliders_.clear();
-}
-
 }  // namespace engine

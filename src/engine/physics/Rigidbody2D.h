@@ -71,7 +71,6 @@ class Rigidbody2D final : public Component {
   /// After a step: the new position goes into the transform.
   void WriteToTransform();
   void AdoptColliders();
-  void ForgetWorld();
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool bullet_ = false;

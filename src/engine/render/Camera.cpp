@@ -4,15 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 namespace {
 
-// Every live camera, oldest first; a camera adds itself when made and leaves when destroyed.
-std::vector<Camera*>& Cameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+// Every live camera of the engine, oldest first; a camera adds itself when made and leaves when
+// destroyed.
+std::vector<Camera*>& Cameras() { return EngineContext::Get().cameras; }
 
 }  // namespace
 

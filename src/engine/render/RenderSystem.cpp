@@ -14,11 +14,10 @@
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 namespace {
-
-RenderSystem* gActive = nullptr;
 
 Color Lerp(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -39,17 +38,14 @@ struct RenderSystem::ScreenItem {
 };
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, const std::string& fontsDir)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()), fonts_(fontsDir) {
-  if (gActive) Log::Warning("a second RenderSystem replaces the active one");
-  gActive = this;
-}
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()), fonts_(fontsDir) {}
 
-RenderSystem::~RenderSystem() {
-  ReleaseTextures();
-  if (gActive == this) gActive = nullptr;
-}
+RenderSystem::~RenderSystem() { ReleaseTextures(); }
 
-RenderSystem* RenderSystem::Active() { return gActive; }
+RenderSystem* RenderSystem::Active() {
+  EngineContext* context = EngineContext::TryGet();
+  return context ? context->render.get() : nullptr;
+}
 
 void RenderSystem::ReleaseTextures() {
   for (auto& [name, texture] : textures_) backend_->DestroyTexture(texture->id());

@@ -1,8 +1,8 @@
 #pragma once
 // Draws the frame: the background gradient and letterbox bars, the world through Camera::main()
 // (renderers by sorting layer, order and creation), then the screen pass of the UI in canvas
-// pixels. Owns the backend, the textures and the font choice. Engine owns the one RenderSystem
-// and calls RenderFrame as the last step of every frame; Active() reaches it from components.
+// pixels. Owns the backend, the textures and the font choice. The engine context owns the one
+// RenderSystem and calls RenderFrame as the last step of every frame; Active() reaches it.
 //
 // Screen pass for the UI: either call SubmitScreenQuad / SubmitScreenText / SubmitScreenTriangles
 // at any time during the frame, or register a ScreenSource that submits during RenderFrame. The
@@ -36,13 +36,13 @@ class RenderSystem {
   static constexpr Vector2 kCanvasSize{1080, 1920};
 
   /// Takes the backend (nullptr: a NullRenderBackend). fontsDir is searched for fonts before the
-  /// system's (the game's assets/Fonts; may be empty). Becomes Active() until destroyed.
+  /// system's (the game's assets/Fonts; may be empty).
   explicit RenderSystem(std::unique_ptr<RenderBackend> backend, const std::string& fontsDir = {});
   ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
-  /// The live RenderSystem, or nullptr (data-only tests run without one).
+  /// The running engine's RenderSystem, or nullptr (data-only tests run without an engine).
   static RenderSystem* Active();
 
   /// Draws and presents one frame, then clears the screen submissions. With the null backend the

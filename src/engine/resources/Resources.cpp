@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/settings/SettingsStore.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 

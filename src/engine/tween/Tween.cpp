@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/core/EngineContext.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A pressable UI control: a press and a release over it run onClick (in the order the listeners
 // were added); a release elsewhere does not. While held it shrinks to 95 % about its pivot and
 // springs back on release, in real time so that it also animates while the game is paused.
+#include "engine/core/UiEvent.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

@@ -5,24 +5,19 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/EngineContext.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
 
-struct CanvasRegistry {
-  std::vector<Handle<Canvas>> canvases;
-  uint64_t nextIndex = 1;
-};
+CanvasRegistry& Canvases() { return EngineContext::Get().canvases; }
 
-CanvasRegistry& Canvases() {
-  static CanvasRegistry registry;
-  return registry;
-}
+bool IsCanvasRoot(const GameObject& object) { return object.GetComponent<Canvas>() != nullptr; }
 
 // What canvas groups above an element say about it.
 struct GroupState {
@@ -85,6 +80,8 @@ float Canvas::pixelsPerUnit() const {
 Vector2 Canvas::FromPicture(Vector2 p) const { return p / pixelsPerUnit(); }
 
 Vector2 Canvas::ToPicture(Vector2 p) const { return p * pixelsPerUnit(); }
+
+UiPointerHooks Canvas::PointerHooks() { return {&Canvas::RaycastAll, &IsCanvasRoot}; }
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
   auto& all = Canvases().canvases;

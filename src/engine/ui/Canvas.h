@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/input/UiPointerHooks.h"
 #include "engine/render/ScreenDraw.h"
 #include "engine/ui/UiLayout.h"
 
@@ -37,6 +38,8 @@ class Canvas : public Component, public ScreenSource {
   /// The element under a point (picture canvas pixels) that catches the pointer: the topmost
   /// active graphic with raycastTarget or control, over every active canvas; nullptr when none.
   static GameObject* RaycastAll(Vector2 pictureCanvasPoint);
+  /// What Input needs to give the pointer to the canvases before the world.
+  static UiPointerHooks PointerHooks();
   /// Active, enabled canvases from the back to the front.
   static std::vector<Canvas*> ActiveCanvases();
 

@@ -4,8 +4,8 @@
 // events report press, every change and release. The slider places its fill (stretched from the
 // left end to the value) and its handle (centred on the value) through their anchors.
 #include "engine/core/Handle.h"
+#include "engine/core/UiEvent.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine {
 

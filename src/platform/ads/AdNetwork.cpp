@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/ads/AdNetworkService.h"

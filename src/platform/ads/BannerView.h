@@ -4,7 +4,7 @@
 // new load brings a new advertisement. Owned by the game; Destroy (or dropping it) removes it.
 #include <string>
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/UiEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdRequest.h"
 

@@ -4,7 +4,7 @@
 // countdown has run. One object is good for one showing. Owned by the game.
 #include <string>
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/UiEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdRequest.h"
 

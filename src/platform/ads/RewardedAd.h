@@ -5,7 +5,7 @@
 // good for one showing. Owned by the game.
 #include <string>
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/UiEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdRequest.h"
 

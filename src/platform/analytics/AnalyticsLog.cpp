@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/SystemClock.h"
 

@@ -1,13 +1,11 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Component.h"
-#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/EngineContext.h"
 
 namespace engine {
 
@@ -24,16 +22,10 @@ void Engine::Init(const EngineConfig& config, std::unique_ptr<RenderBackend> ren
     Shutdown();
   }
   if (!audio) audio = std::make_unique<SilentAudioBackend>();
-  Input::Reset();
-  Physics2D::ResetSettings();
   EngineContext::Create(config, std::move(renderer), std::move(audio));
 }
 
-void Engine::Shutdown() {
-  EngineContext::Destroy();
-  Input::Reset();
-  Physics2D::ResetSettings();
-}
+void Engine::Shutdown() { EngineContext::Destroy(); }
 
 bool Engine::IsInitialized() { return EngineContext::TryGet() != nullptr; }
 
@@ -42,11 +34,11 @@ const EngineConfig& Engine::config() { return EngineContext::Get().config; }
 void Engine::Tick(float realDeltaSeconds) { EngineContext::Get().Tick(realDeltaSeconds); }
 
 void Engine::SendApplicationPause(bool paused) {
-  EngineContext::Get().ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  EngineContext::Get().core.ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationQuit() {
-  EngineContext::Get().ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  EngineContext::Get().core.ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Engine::RequestQuit() { EngineContext::Get().quitRequested = true; }
