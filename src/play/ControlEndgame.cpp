@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,8 +16,7 @@
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 #include "screens/ControlSound.h"
 #include "screens/GameManager.h"

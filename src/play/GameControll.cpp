@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +21,7 @@
 #include "play/LevelMapText.h"
 #include "play/PackedMap.h"
 #include "play/PlayCore.h"
+#include "player/GameData.h"
 #include "screens/ControlSound.h"
 #include "screens/SettingPause.h"
 #include "services/UmengManger.h"

@@ -1,6 +1,6 @@
 // GameControll: aiming and the launch. Touch-and-drag on the play area and the slider, the guide
 // with its bounce markers, and the ball skin of the pictures at the launch point.
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -11,7 +11,7 @@
 #include "play/BallControll.h"
 #include "play/GameControll.h"
 #include "play/PlayCore.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using Core = PlayCore<GameControll>;
 using engine::Vector2;

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -10,7 +9,8 @@
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/PlayCore.h"
-#include "progress/AwardState.h"
+#include "player/AwardState.h"
+#include "player/GameData.h"
 
 using Core = PlayCore<GameControll>;
 

@@ -1,11 +1,11 @@
 // GameControll: the pause button. Time stops under the pause panel; a board found empty with no
 // brick left to come is the level won, recorded here because the player may leave from the panel.
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 #include "screens/ControlSound.h"
 #include "screens/SettingPause.h"

@@ -1,6 +1,6 @@
 // GameControll: the saved board. The snapshot written into the player record after every step,
 // the resume from it, and the check for an unrecorded win when the program quits.
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiText.h"
@@ -8,7 +8,7 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/SelectLevel.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 std::string GameControll::SnapshotText(const std::vector<int32_t>& list, int slMoveNext) {
   std::string text;

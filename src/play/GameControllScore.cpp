@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
 #include "play/PlayCore.h"
-#include "progress/MissType.h"
+#include "player/GameData.h"
 
 using Core = PlayCore<GameControll>;
 using engine::Routine;

@@ -2,7 +2,7 @@
 // the step of the board, the win, the push-back after a continue and the bottom-line queries.
 #include <algorithm>
 
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +12,7 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/PlayCore.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 
 using Core = PlayCore<GameControll>;

@@ -1,9 +1,9 @@
 // GameEndless: touch aiming and the launch. The same guide and launch as level mode; the press
 // and the release also remember what an undo needs.
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "play/GameEndless.h"
 #include "play/PlayCore.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using Core = PlayCore<GameEndless>;
 

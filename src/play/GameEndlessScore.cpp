@@ -1,10 +1,10 @@
 // GameEndless: the score with the best score and the floor, the snapshot kept in memory, and the
 // booster badges.
-#include "data/GameData.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/PlayCore.h"
+#include "player/GameData.h"
 
 using Core = PlayCore<GameEndless>;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -18,6 +17,7 @@
 #include "play/PlayMode.h"
 #include "play/PlayPalette.h"
 #include "play/TimedEffect.h"
+#include "player/GameData.h"
 #include "screens/ControlSound.h"
 
 using engine::GameObject;

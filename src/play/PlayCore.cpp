@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -27,7 +27,7 @@
 #include "play/MoveTowards.h"
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using engine::GameObject;
 using engine::Physics2D;

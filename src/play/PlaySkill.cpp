@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
@@ -15,8 +16,7 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayCore.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 #include "screens/ControlSound.h"
 #include "services/admob.h"

@@ -1,6 +1,6 @@
 #include "play/PlayUndo.h"
 
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +10,7 @@
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlaySkill.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "services/admob.h"
 
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/Browser.h"
 #include "platform/ads/MobileAds.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using platform::AdError;
 using platform::AdPosition;

@@ -7,9 +7,9 @@
 
 #include "AchieveReports.h"
 #include "EndlessFixture.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "play/GameEndless.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/settings/SettingsStore.h"
 #include "play/AchieveReports.h"
+#include "player/GameData.h"
 #include "screens/BackDeviceGame.h"
 #include "screens/ControlSound.h"
 #include "screens/SettingPause.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The player data and economy object: holds the one live player record for the whole process,
-// loads it at start-up (Configure's start asks for it once the tables are read), rewrites the save
-// file after every change, and offers the wallet, skins, VIP, missions, achievements, clocks and
-// awards. One long-lived component in the start scene, reached through `instance`.
+// loads it at start-up (the start scene hands it Configure's tables the moment they are read),
+// rewrites the save file after every change, and offers the wallet, skins, VIP, missions,
+// achievements, clocks and awards. One long-lived component in the start scene, reached through
+// `instance`.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "config/AchieveType.h"
+#include "config/MissType.h"
 #include "data/CloudPayload.h"
 #include "data/MsgPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
 
 namespace engine {
 class UiImage;
@@ -43,7 +44,6 @@ class GameData : public engine::Component {
 
   /// Empty until the load; then always present.
   std::optional<MsgPlayer> playerData;
-  int languageId = -1;
   int BallHurt = 1;
   int ScoreAddition = 1;
   int playGameNum = 0;
@@ -60,10 +60,11 @@ class GameData : public engine::Component {
   void Update() override;
 
   /// Loads the record, applies the new-player defaults and the day rollover, applies the skin
-  /// (which saves). True when the day rolled over, i.e. the caller should save. A save file that
-  /// cannot be read or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS" and the
-  /// load goes on from "<filename>.bak" (the record before the last save) when that decodes, else
-  /// from the new-player defaults.
+  /// (which saves). True when the day rolled over, i.e. the caller should save. Needs Configure's
+  /// tables: a new day rebuilds the missions, the skin's damage comes from the ball table. A save
+  /// file that cannot be read or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS"
+  /// and the load goes on from "<filename>.bak" (the record before the last save) when that
+  /// decodes, else from the new-player defaults.
   bool GetPlayerData();
   /// Encodes the live record and rewrites the save file atomically.
   void SavePlayerData();
@@ -94,9 +95,6 @@ class GameData : public engine::Component {
   void SetPlayAudio(int state);
   bool IsUseGooglePlay();
   void SetUseGooglePlay(int state);
-  /// Reads the stored language once per process and caches it.
-  int GetLanguage();
-  void SetLanguage(int val);
   std::string GetGMail();
   void SetGMail(const std::string& gmail);
   bool IsEvaluate();

@@ -4,8 +4,8 @@
 
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "progress/CoinFlight.h"
-#include "progress/GameDataFixture.h"
+#include "player/CoinFlight.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/Log.h"
+#include "player/GameData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // GameData's VIP status: whole days counted in day numbers, with its daily goods and the end of
 // banner and interstitial ads.
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "player/GameData.h"
 
 namespace {
 

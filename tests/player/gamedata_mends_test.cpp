@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 
