@@ -21,7 +21,6 @@
 engine::Handle<GameData> GameData::instance;
 std::string GameData::filename = "playerdata";
 bool GameData::needUpdate = false;
-std::function<void()> GameData::onVipGranted;
 
 namespace {
 

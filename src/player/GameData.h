@@ -17,6 +17,7 @@
 #include "data/MsgPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 class UiImage;
@@ -36,9 +37,6 @@ class GameData : public engine::Component {
   static std::string filename;
   /// Set by the cloud sync when the cloud copy was written by a newer record layout.
   static bool needUpdate;
-  /// Set by the ad wrapper: SetVip calls it to hide the banner for good (the wrapper sits above
-  /// this layer, so it hands in the action instead of being called by name).
-  static std::function<void()> onVipGranted;
   /// A decompressed cloud copy larger than this is refused: a real record is a few hundred bytes.
   static constexpr size_t MaxDecompressedBytes = CloudPayload::MaxRecordBytes;
 
@@ -49,6 +47,8 @@ class GameData : public engine::Component {
   int playGameNum = 0;
   bool IsShowDayAwardUI = false;
   float OnlineTimeTotal = 0;
+  /// Raised by SetVip before it saves; the ad wrapper listens to hide the banner for good.
+  engine::UiEvent<> OnVipGranted;
   // Filled and used by the shop screen only.
   std::vector<engine::Handle<engine::UiImage>> ShopGoldImageList;
   engine::Handle<engine::UiText> ShopGoldText;

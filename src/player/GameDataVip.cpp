@@ -20,7 +20,7 @@ void GameData::SetVip() {
   const int today = GetNowDays();
   vip.EndTime = SaturateToInt(vip.EndTime > today ? static_cast<int64_t>(vip.EndTime) + kVipExtendDays
                                                   : static_cast<int64_t>(today) + kVipFirstDays);
-  if (onVipGranted) onVipGranted();
+  OnVipGranted.Invoke();
   SavePlayerData();
 }
 

@@ -72,16 +72,16 @@ void admob::Awake() {
   ForGoldADUnitId = settings.forGoldUnitId;
   loginRateADUnitId = settings.loginRateUnitId;
   shopGoldADUnitId = settings.shopGoldUnitId;
-  // The wallet sits below this layer, so it is handed the action rather than calling the wrapper.
-  GameData::onVipGranted = [] {
-    if (!Inis) return;
-    Inis->HideBanner();
-    Inis->bannerHeight = 0;
-  };
 }
 
 void admob::Start() {
   Inis = this;
+  // The banner goes the moment VIP is granted, not only at the next show.
+  if (GameData::instance)
+    vipListener_ = GameData::instance->OnVipGranted.AddListener([this] {
+      HideBanner();
+      bannerHeight = 0;
+    });
   platform::MobileAds::Initialize(appId);
   RequestBanner();
   for (const std::string* unit : {&ItemADUnitId, &ForGoldADUnitId, &loginRateADUnitId, &shopGoldADUnitId})
@@ -92,7 +92,7 @@ void admob::Start() {
 void admob::OnDestroy() {
   if (Inis.get() != this) return;
   Inis.reset();
-  GameData::onVipGranted = nullptr;
+  if (GameData::instance) GameData::instance->OnVipGranted.RemoveListener(vipListener_);
 }
 
 bool admob::HasPlayerData() { return GameData::instance && GameData::instance->playerData; }
