@@ -78,7 +78,9 @@ bool GameData::GetPlayerData() {
   ApplyNewPlayerDefaults();
   const bool rolledOver = RollOverDay();
   if (playerData->LevelInfo->LevelUnlock == 0) playerData->LevelInfo->LevelUnlock = 1;
-  SetBallShape();
+  ApplyBallShape();
+  // One write for the whole load, so the backup keeps the record from before this start.
+  SavePlayerData();
   return rolledOver;
 }
 

@@ -59,12 +59,12 @@ class GameData : public engine::Component {
   /// The running-time counter: one Online mission unit and one GameTime unit per 60 game seconds.
   void Update() override;
 
-  /// Loads the record, applies the new-player defaults and the day rollover, applies the skin
-  /// (which saves). True when the day rolled over, i.e. the caller should save. Needs Configure's
-  /// tables: a new day rebuilds the missions, the skin's damage comes from the ball table. A save
-  /// file that cannot be read or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS"
-  /// and the load goes on from "<filename>.bak" (the record before the last save) when that
-  /// decodes, else from the new-player defaults.
+  /// Loads the record, applies the new-player defaults, the day rollover and the skin, and saves
+  /// the record once. True when the day rolled over. Needs Configure's tables: a new day rebuilds
+  /// the missions, the skin's damage comes from the ball table. A save file that cannot be read
+  /// or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS" and the load goes on
+  /// from "<filename>.bak" (the record before the last save) when that decodes, else from the
+  /// new-player defaults.
   bool GetPlayerData();
   /// Encodes the live record and rewrites the save file atomically.
   void SavePlayerData();
@@ -135,7 +135,7 @@ class GameData : public engine::Component {
   // ---- Ball skins ----
   bool CheckHaveBall(int ballId);
   void AddBall(int ballId);
-  /// Copies the damage and score bonus of the skin in BallShape, then saves.
+  /// Applies the skin in BallShape (see ApplyBallShape), then saves.
   void SetBallShape();
   /// Sprite name of the skin in use (empty, with a log line, when the ball table lacks it).
   std::string GetCurBallShape();
@@ -178,6 +178,8 @@ class GameData : public engine::Component {
   // Load steps.
   void ApplyNewPlayerDefaults();
   bool RollOverDay();
+  /// Copies the damage and score bonus of the skin in BallShape.
+  void ApplyBallShape();
   bool DecodeInto(const std::vector<uint8_t>& bytes);
   std::optional<std::vector<uint8_t>> ReadEnvelope(const std::string& path);
   void KeepAside();

@@ -35,9 +35,7 @@ void StartScene::Build(engine::Scene&) {
   // The record's load needs the tables (a new day rebuilds the missions, the skin's damage comes
   // from the ball table) and the ad wrapper's start needs the record: so it runs inside
   // Configure's start, the first of the frame, right after the tables are read.
-  configure->onTablesRead = [] {
-    if (GameData::instance->GetPlayerData()) GameData::instance->SavePlayerData();
-  };
+  configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
   Keep<ControlSound>("ControlSound");
   Keep<admob>("admob");
   Keep<UmengManger>("UmengManger");

@@ -40,9 +40,7 @@ class ConfigureTest : public ::testing::Test {
     engine::Engine::Init(config);
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
     configure = engine::GameObject::Create("Configure")->AddComponent<Configure>();
-    configure->onTablesRead = [] {
-      if (GameData::instance->GetPlayerData()) GameData::instance->SavePlayerData();
-    };
+    configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
     engine::Engine::Tick(1.0f / 60);
   }
   void TearDown() override {

@@ -91,7 +91,7 @@ class GameDataFixture : public ::testing::Test {
     engine::Engine::Init(config);
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
     engine::GameObject::Create("Configure")->AddComponent<Configure>()->onTablesRead = [] {
-      if (GameData::instance->GetPlayerData()) GameData::instance->SavePlayerData();
+      GameData::instance->GetPlayerData();
     };
     engine::Engine::Tick(0);
     ASSERT_TRUE(GameData::instance);
