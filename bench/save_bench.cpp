@@ -8,10 +8,10 @@
 #include <string>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "player/GameData.h"
 
 namespace {
 

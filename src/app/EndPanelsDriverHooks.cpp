@@ -7,7 +7,6 @@
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -18,6 +17,7 @@
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/SelectLevel.h"
+#include "player/GameData.h"
 #include "screens/UIRate.h"
 
 using nlohmann::json;

@@ -6,11 +6,11 @@
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UiText.h"
 #include "play/GameEndless.h"
+#include "player/GameData.h"
 
 using nlohmann::json;
 using J = PlayStateJson;

@@ -8,7 +8,6 @@
 #include "app/DriverState.h"
 #include "app/EndPanelsDriverHooks.h"
 #include "app/PlayStateJson.h"
-#include "data/GameData.h"
 #include "data/PlayerRecordJson.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
+#include "player/GameData.h"
 
 using nlohmann::json;
 using J = PlayStateJson;

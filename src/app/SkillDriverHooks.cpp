@@ -6,11 +6,12 @@
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
+#include "play/PlayUndo.h"
+#include "player/GameData.h"
 
 using nlohmann::json;
 

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "data/GameData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/settings/SettingsStore.h"
 
 engine::Handle<Configure> Configure::instance;
 
@@ -25,7 +26,7 @@ void Configure::Awake() { engine::KeepSingleton(*this, instance); }
 
 void Configure::Start() {
   LoadTables();
-  LoadPlayerRecord();
+  if (onTablesRead) onTablesRead();
 }
 
 void Configure::LoadTables() {
@@ -39,26 +40,23 @@ void Configure::LoadTables() {
   ballCfg = ball ? ConfigTableReader::ReadBall(*ball) : BallTable{};
 }
 
-// The load needs the tables: a new day rebuilds the missions from missionCfg, and the skin's
-// damage comes from ballCfg.
-void Configure::LoadPlayerRecord() {
-  if (!GameData::instance) {
-    engine::Log::Error("Configure start: no GameData to load the player record");
-    return;
-  }
-  if (GameData::instance->GetPlayerData()) GameData::instance->SavePlayerData();
-}
-
-int Configure::PlayerLanguage() {
-  return GameData::instance ? GameData::instance->GetLanguage() : 0;
-}
-
 std::string Configure::GetLanguageTxt(const std::string& str) const {
-  return LanguageTable::Lookup(LanguageDic, str, PlayerLanguage());
+  return LanguageTable::Lookup(LanguageDic, str, GetLanguage());
 }
 
 std::string Configure::GetLanguageTxtOr(const std::string& key, const std::string& fallback) const {
-  return LanguageTable::LookupOr(LanguageDic, key, fallback, PlayerLanguage());
+  return LanguageTable::LookupOr(LanguageDic, key, fallback, GetLanguage());
+}
+
+// A change of the stored setting by other means is not seen until the next process.
+int Configure::GetLanguage() const {
+  if (languageId_ == -1) languageId_ = engine::SettingsStore::GetInt("language", 0);
+  return languageId_;
+}
+
+void Configure::SetLanguage(int val) {
+  languageId_ = val;
+  engine::SettingsStore::SetInt("language", val);
 }
 
 const std::vector<AchiebeInfo>* Configure::GetAchieveByType(int tid) {

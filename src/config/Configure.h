@@ -1,8 +1,10 @@
 #pragma once
 // The configuration singleton: the mission, achievement and ball-skin tables, the economy
-// constants, the mode flag and the translation table. One object in the start scene that lives
-// for the whole process; its Start reads every table and then has GameData load the player record.
+// constants, the mode flag, the translation table and the player's language. One object in the
+// start scene that lives for the whole process; its Start reads every table and then hands over to
+// whatever the start scene set in onTablesRead.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ class Configure : public engine::Component {
 
   /// The translation table (see LanguageTable).
   LanguageMap LanguageDic;
+  /// Runs at the end of Start, once every table is read.
+  std::function<void()> onTablesRead;
 
   static constexpr const char* kLanguagePath = "Config/language";
   static constexpr const char* kAchievementPath = "Config/achievement";
@@ -46,7 +50,7 @@ class Configure : public engine::Component {
 
   /// Becomes the singleton and survives scene loads, or destroys a second copy.
   void Awake() override;
-  /// Reads the tables, then loads the player record and saves it when the load changed it.
+  /// Reads the tables, then runs onTablesRead.
   void Start() override;
   /// Reads, in this order, the translation, achievement, mission and ball tables from resources.
   void LoadTables();
@@ -56,10 +60,12 @@ class Configure : public engine::Component {
   /// The translation of key, or of fallback when the lookup gives key back unchanged. The level's
   /// extra-balls offer uses it: its key is Chinese, so the source language shows the English caption.
   std::string GetLanguageTxtOr(const std::string& key, const std::string& fallback) const;
+  /// The player's language, a device setting read once per process and cached.
+  int GetLanguage() const;
+  void SetLanguage(int val);
   /// The tiers of achievement type tid; nullptr (and an error line) when the table has none.
   static const std::vector<AchiebeInfo>* GetAchieveByType(int tid);
 
  private:
-  static int PlayerLanguage();
-  void LoadPlayerRecord();
+  mutable int languageId_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "play/BackDeviceGame.h"
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
@@ -12,7 +11,13 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "progress/AwardState.h"
+#include "player/AwardState.h"
+#include "player/GameData.h"
+#include "screens/BackToMenu.h"
+#include "screens/BackToRetry.h"
+#include "screens/GameManager.h"
+#include "screens/HowtoPlay.h"
+#include "screens/SettingPause.h"
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;

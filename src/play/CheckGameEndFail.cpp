@@ -1,11 +1,11 @@
 #include "play/CheckGameEndFail.h"
 
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/ControlEndgame.h"
+#include "player/GameData.h"
 
 bool CheckGameEndFail::checkWatchedVideos = false;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
@@ -15,7 +15,10 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "progress/AchieveType.h"
+#include "play/PlaySkill.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/ControlSound.h"
 #include "services/UmengManger.h"
 
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,8 +19,10 @@
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/ControlSound.h"
+#include "screens/GameManager.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 

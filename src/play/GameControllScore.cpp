@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -14,8 +14,9 @@
 #include "engine/ui/UiText.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
-#include "progress/AwardState.h"
-#include "progress/MissType.h"
+#include "play/PlayCore.h"
+#include "player/AwardState.h"
+#include "player/GameData.h"
 
 using engine::Routine;
 

@@ -2,7 +2,7 @@
 // win, the continue's alternatives, the pause, the extra balls for an ad and undo.
 #include <algorithm>
 
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -16,7 +16,9 @@
 #include "play/BallControll.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "progress/AchieveType.h"
+#include "play/PlayCore.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
 
 using engine::Routine;
 using engine::Vector2;

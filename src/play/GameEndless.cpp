@@ -3,7 +3,6 @@
 #include "play/GameEndless.h"
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
@@ -14,6 +13,12 @@
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
 #include "play/EndlessRows.h"
+#include "play/GameControll.h"
+#include "play/LevelMapText.h"
+#include "play/PlayCore.h"
+#include "player/GameData.h"
+#include "screens/ControlSound.h"
+#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 

@@ -1,13 +1,13 @@
 // GameEndless: the touch aim, which also remembers what an undo needs, the end of a turn that
 // always steps the board, the step that brings the next floor's row, the pause and undo.
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/BallControll.h"
 #include "play/GameEndless.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using engine::Routine;
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/PlayPalette.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -19,6 +18,8 @@
 #include "play/PlayLayers.h"
 #include "play/PlayMode.h"
 #include "play/TimedEffect.h"
+#include "player/GameData.h"
+#include "screens/ControlSound.h"
 
 using engine::GameObject;
 using engine::Vector3;

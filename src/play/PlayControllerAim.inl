@@ -1,7 +1,6 @@
 #pragma once
 // PlayController: the guide with its bounce markers, the touch aim, and the ball skin of the
 // pictures at the launch point.
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -9,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "play/PlayController.h"
+#include "player/GameData.h"
 
 namespace {
 

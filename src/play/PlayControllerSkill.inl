@@ -5,8 +5,9 @@
 // rewarded ad, and the steps of an undo that both modes take.
 #include <vector>
 
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "config/MissType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
@@ -18,8 +19,7 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayController.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "player/GameData.h"
 #include "services/admob.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "config/Configure.h"
 #include "content/LevelMapText.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,6 +28,7 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayController.h"
+#include "player/GameData.h"
 
 namespace {
 

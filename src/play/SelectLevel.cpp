@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
+#include "player/GameData.h"
 
 int SelectLevel::levelUnlock = 1;
 

@@ -1,12 +1,12 @@
 #include "scenes/StartScene.h"
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "feedback/ControlSound.h"
 #include "play/ObjectPoolerManager.h"
+#include "player/GameData.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "services/UmengManger.h"
@@ -18,8 +18,8 @@ namespace {
 
 // Each long-lived object is a root that keeps itself across loads when it wakes.
 template <class T, class... Args>
-void Keep(const char* name, Args&&... args) {
-  GameObject::Create(name)->AddComponent<T>(std::forward<Args>(args)...);
+T* Keep(const char* name, Args&&... args) {
+  return GameObject::Create(name)->AddComponent<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -30,8 +30,12 @@ void StartScene::Register() {
 }
 
 void StartScene::Build(engine::Scene&) {
-  Keep<Configure>("Configure");
+  Configure* configure = Keep<Configure>("Configure");
   Keep<GameData>("GameData");
+  // The record's load needs the tables (a new day rebuilds the missions, the skin's damage comes
+  // from the ball table) and the ad wrapper's start needs the record: so it runs inside
+  // Configure's start, the first of the frame, right after the tables are read.
+  configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
   Keep<ControlSound>("ControlSound");
   Keep<admob>("admob");
   Keep<UmengManger>("UmengManger");

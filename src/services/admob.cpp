@@ -1,11 +1,12 @@
 #include "services/admob.h"
 
-#include "data/GameData.h"
+#include "config/AchieveType.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "platform/Browser.h"
 #include "platform/ads/MobileAds.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 using platform::AdError;
 using platform::AdPosition;
@@ -67,16 +68,16 @@ void admob::Awake() {
   ForGoldADUnitId = settings.forGoldUnitId;
   loginRateADUnitId = settings.loginRateUnitId;
   shopGoldADUnitId = settings.shopGoldUnitId;
-  // The wallet sits below this layer, so it is handed the action rather than calling the wrapper.
-  GameData::onVipGranted = [] {
-    if (!Inis) return;
-    Inis->HideBanner();
-    Inis->bannerHeight = 0;
-  };
 }
 
 void admob::Start() {
   Inis = this;
+  // The banner goes the moment VIP is granted, not only at the next show.
+  if (GameData::instance)
+    vipListener_ = GameData::instance->OnVipGranted.AddListener([this] {
+      HideBanner();
+      bannerHeight = 0;
+    });
   platform::MobileAds::Initialize(appId);
   RequestBanner();
   for (const std::string* unit : {&ItemADUnitId, &ForGoldADUnitId, &loginRateADUnitId, &shopGoldADUnitId})
@@ -85,7 +86,8 @@ void admob::Start() {
 }
 
 void admob::OnDestroy() {
-  if (engine::ForgetSingleton(*this, Inis)) GameData::onVipGranted = nullptr;
+  if (!engine::ForgetSingleton(*this, Inis)) return;
+  if (GameData::instance) GameData::instance->OnVipGranted.RemoveListener(vipListener_);
 }
 
 bool admob::HasPlayerData() { return GameData::instance && GameData::instance->playerData; }

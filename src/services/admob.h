@@ -50,10 +50,11 @@ class admob : public engine::Component {
   int ShopGoldLoadTimes = 0;
   int OnInterAdFailedToLoadTimes = 0;
 
-  /// Becomes the one wrapper (or destroys a second copy), survives scene loads, takes the
-  /// deployment settings and hides the banner for good when the player becomes VIP.
+  /// Becomes the one wrapper (or destroys a second copy), survives scene loads and takes the
+  /// deployment settings.
   void Awake() override;
-  /// Starts the SDK and creates the banner, the four rewarded ads and the interstitial.
+  /// Listens for a VIP grant, which hides the banner for good; starts the SDK and creates the
+  /// banner, the four rewarded ads and the interstitial.
   void Start() override;
   void OnDestroy() override;
 
@@ -88,4 +89,7 @@ class admob : public engine::Component {
   /// The player record is loaded and the player has VIP status.
   static bool IsAdFree();
   static bool HasPlayerData();
+
+  // This wrapper's listener on GameData's VIP grant; 0 before Start.
+  int vipListener_ = 0;
 };

@@ -1,5 +1,6 @@
 // The configuration object as the start scene runs it: its start reads the shipped tables through
-// the resources, then has GameData load and save the record; lookups follow the player's language.
+// the resources, then hands over to GameData's load and save of the record; lookups follow the
+// player's language.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,11 +11,11 @@
 
 #include "config/Configure.h"
 #include "config/LogCapture.h"
-#include "data/GameData.h"
-#include "engine/runtime/Engine.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/runtime/Engine.h"
+#include "player/GameData.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// One start scene with its GameData and Configure objects, over a fresh data directory.
+// One start scene with its GameData and Configure objects, over a fresh data directory; the record
+// loads once the tables are read, as the start scene hands over.
 class ConfigureTest : public ::testing::Test {
  protected:
   void StartScene(const std::string& assetsDir) {
@@ -38,6 +40,7 @@ class ConfigureTest : public ::testing::Test {
     engine::Engine::Init(config);
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
     configure = engine::GameObject::Create("Configure")->AddComponent<Configure>();
+    configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
     engine::Engine::Tick(1.0f / 60);
   }
   void TearDown() override {
@@ -75,7 +78,7 @@ TEST_F(ConfigureTest, LookupFollowsThePlayersLanguage) {
     const char* yes;
   } cases[] = {{0, "Yes"}, {1, "是"}, {4, "Ja"}, {8, "Да"}, {9, "Yes"}};
   for (const auto& c : cases) {
-    GameData::instance->SetLanguage(c.language);
+    configure->SetLanguage(c.language);
     EXPECT_EQ(configure->GetLanguageTxt("Yes"), c.yes) << "language " << c.language;
     EXPECT_EQ(configure->GetLanguageTxt("no such text"), "no such text");
   }
@@ -85,10 +88,10 @@ TEST_F(ConfigureTest, ExtraBallsOfferReadsEnglishInTheSourceLanguage) {
   StartScene(QZ_ASSETS_DIR);
   const std::string key = "看广告额外领取30个球";
   const std::string caption = "Get 30 extra balls from ads";
-  GameData::instance->SetLanguage(0);
+  configure->SetLanguage(0);
   EXPECT_EQ(configure->GetLanguageTxt(key), key);  // the lookup rule itself is unchanged
   EXPECT_EQ(configure->GetLanguageTxtOr(key, caption), caption);
-  GameData::instance->SetLanguage(3);
+  configure->SetLanguage(3);
   EXPECT_EQ(configure->GetLanguageTxtOr(key, caption), configure->GetLanguageTxt(key));
   EXPECT_NE(configure->GetLanguageTxtOr(key, caption), key);
 }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "config/AchieveType.h"
 #include "config/ConfigTableReader.h"
 #include "config/LanguageTable.h"
 #include "config/LogCapture.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "config/MissType.h"
 
 namespace {
 

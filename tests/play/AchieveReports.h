@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "config/AchiebeInfo.h"
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 inline int AchieveReports(AchieveType type) {
   int reports = 0;

@@ -11,9 +11,9 @@
 
 #include "AchieveReports.h"
 #include "LevelFixture.h"
-#include "data/GameData.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "config/AchieveType.h"
+#include "config/MissType.h"
+#include "player/GameData.h"
 
 class EndPanelsFixture : public LevelFixture {
  protected:

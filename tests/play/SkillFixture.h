@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 class SkillFixture : public LevelFixture {
  protected:

@@ -7,10 +7,11 @@
 
 #include "AchieveReports.h"
 #include "EndlessFixture.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "play/BackDeviceGame.h"
 #include "play/GameEndless.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
 
 namespace {
 

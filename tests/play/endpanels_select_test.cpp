@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/SelectLevel.h"
+#include "player/GameData.h"
 #include "scenes/LevelArt.h"
 
 namespace {

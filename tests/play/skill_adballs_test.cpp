@@ -3,7 +3,7 @@
 #include <string>
 
 #include "SkillFixture.h"
-#include "progress/MissType.h"
+#include "config/MissType.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "EndlessFixture.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "player/GameData.h"
 
 namespace {
 

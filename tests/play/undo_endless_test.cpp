@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EndlessFixture.h"
-#include "data/GameData.h"
+#include "player/GameData.h"
 
 namespace {
 

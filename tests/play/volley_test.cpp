@@ -14,7 +14,6 @@
 #include "app/GameApp.h"
 #include "config/AchiebeInfo.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/TextMesh.h"
@@ -25,6 +24,7 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayMode.h"
+#include "player/GameData.h"
 
 using engine::Vector2;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "HudFixture.h"
-#include "data/GameData.h"
+#include "config/Configure.h"
 #include "screens/HowtoPlay.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(HowtoPages, ClosingReturnsToThePausePanelAndReopeningStartsAtPageOne) {
 
 TEST_F(HowtoPages, CaptionsSpeakThePlayersLanguage) {
   StartCeiling();
-  GameData::instance->SetLanguage(4);  // German
+  Configure::instance->SetLanguage(4);  // German
   Open();
   EXPECT_EQ(Howto()["caption"], "Tippen und ziehen zum Zielen, loslassen schießt alle Bälle ab");
   EXPECT_EQ(Hud()["labels"]["SettingPause"]["TextHowtoPlay"], "So wird gespielt");

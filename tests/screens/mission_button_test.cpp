@@ -4,11 +4,12 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "config/AchieveType.h"
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "play/BackDeviceGame.h"
-#include "progress/AchieveType.h"
-#include "progress/AwardState.h"
+#include "player/AwardState.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
 
 namespace {
 

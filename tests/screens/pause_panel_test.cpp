@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/settings/SettingsStore.h"
 #include "feedback/ControlSound.h"
 #include "feedback/SoundSwitch.h"
 #include "play/AchieveReports.h"
 #include "play/BackDeviceGame.h"
+#include "player/GameData.h"
+#include "screens/BackDeviceGame.h"
+#include "screens/ControlSound.h"
+#include "screens/SettingPause.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "HudFixture.h"
-#include "data/GameData.h"
+#include "config/Configure.h"
 #include "engine/core/GameObject.h"
 #include "feedback/SoundSwitch.h"
 
@@ -51,7 +51,7 @@ TEST_F(SoundDrawer, SlidesInWhenOpenedAndOutBeforeItHides) {
 
 TEST_F(SoundDrawer, ItsButtonFlipsThePausePanelsSwitchWithCaptionsAsWritten) {
   StartCeiling();
-  GameData::instance->SetLanguage(8);  // Russian
+  Configure::instance->SetLanguage(8);  // Russian
   Open();
   EXPECT_EQ(Hud()["labels"]["PanelSetting"]["TextSound"], "Sound On");
   driver.Click(std::string(kBox) + "/ButtonSound");

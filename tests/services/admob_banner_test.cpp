@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ServicesFixture.h"
-#include "data/GameData.h"
+#include "config/AchieveType.h"
 #include "platform/Browser.h"
-#include "progress/AchieveType.h"
+#include "player/GameData.h"
 
 namespace {
 

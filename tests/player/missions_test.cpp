@@ -2,7 +2,7 @@
 // coins once, and the red-dot hints.
 #include <gtest/gtest.h>
 
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "progress/CoinFlight.h"
-#include "progress/GameDataFixture.h"
+#include "player/CoinFlight.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ TEST_F(Wallet, VipLastsThroughItsEndDay) {
 TEST_F(Wallet, SetVipStartsOrExtendsTheDays) {
   const int today = GameData::GetNowDays();
   int bannerHidden = 0;
-  GameData::onVipGranted = [&] { ++bannerHidden; };
+  data().OnVipGranted.AddListener([&] { ++bannerHidden; });
   const std::pair<std::optional<int>, int> cases[] = {
       {std::nullopt, today + 30}, {today - 4, today + 30}, {today, today + 30}, {today + 5, today + 36}};
   for (auto [endTime, want] : cases) {
@@ -232,7 +232,6 @@ TEST_F(Wallet, SetVipStartsOrExtendsTheDays) {
     EXPECT_EQ(SavedRecord().Vip->EndTime, want);
   }
   EXPECT_EQ(bannerHidden, 4);
-  GameData::onVipGranted = nullptr;
 }
 
 TEST_F(Wallet, VipGoodsOncePerDay) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 

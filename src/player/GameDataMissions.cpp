@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
-#include "progress/AwardState.h"
+#include "player/AwardState.h"
+#include "player/GameData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/GameData.h"
+#include "player/GameData.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 // A game process reduced to its start scene's data objects: a fresh engine over a temporary data
 // directory and a small set of tables, a fixed local clock, and GameData plus Configure started
-// the way the start-up starts them. Restart() ends the "process" and starts a new one on the same
-// data directory, so a test can run over several simulated days.
+// the way the start scene starts them, the record loaded once the tables are read. Restart() ends
+// the "process" and starts a new one on the same data directory, so a test can run over several
+// simulated days.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -16,12 +17,12 @@
 
 #include "config/Configure.h"
 #include "data/AtomicFile.h"
-#include "data/GameData.h"
 #include "data/SaveEnvelope.h"
 #include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "platform/SystemClock.h"
+#include "player/GameData.h"
 
 namespace qztest {
 
@@ -78,7 +79,7 @@ class GameDataFixture : public ::testing::Test {
   }
 
   /// A new process: a fresh engine, then GameData and Configure created and started, which reads
-  /// the tables, loads the record and saves it when the load changed it.
+  /// the tables and then, as the start scene hands over, loads and saves the record.
   void StartProcess() {
     GameData::instance.reset();
     Configure::instance.reset();
@@ -89,7 +90,9 @@ class GameDataFixture : public ::testing::Test {
     config.randomSeed = 1;
     engine::Engine::Init(config);
     engine::GameObject::Create("GameData")->AddComponent<GameData>();
-    engine::GameObject::Create("Configure")->AddComponent<Configure>();
+    engine::GameObject::Create("Configure")->AddComponent<Configure>()->onTablesRead = [] {
+      GameData::instance->GetPlayerData();
+    };
     engine::Engine::Tick(0);
     ASSERT_TRUE(GameData::instance);
     ASSERT_TRUE(GameData::instance->playerData);

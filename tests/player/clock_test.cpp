@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The player data and economy object: holds the one live player record for the whole process,
-// loads it at start-up (Configure's start asks for it once the tables are read), rewrites the save
-// file after every change, and offers the wallet, skins, VIP, missions, achievements, clocks and
-// awards. One long-lived component in the start scene, reached through `instance`.
+// loads it at start-up (the start scene hands it Configure's tables the moment they are read),
+// rewrites the save file after every change, and offers the wallet, skins, VIP, missions,
+// achievements, clocks and awards. One long-lived component in the start scene, reached through
+// `instance`.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "config/AchieveType.h"
+#include "config/MissType.h"
 #include "data/CloudPayload.h"
 #include "data/MsgPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "progress/AchieveType.h"
-#include "progress/MissType.h"
+#include "engine/core/UiEvent.h"
 
 namespace engine {
 class UiImage;
@@ -35,9 +37,6 @@ class GameData : public engine::Component {
   static std::string filename;
   /// Set by the cloud sync when the cloud copy was written by a newer record layout.
   static bool needUpdate;
-  /// Set by the ad wrapper: SetVip calls it to hide the banner for good (the wrapper sits above
-  /// this layer, so it hands in the action instead of being called by name).
-  static std::function<void()> onVipGranted;
   /// A decompressed cloud copy larger than this is refused: a real record is a few hundred bytes.
   static constexpr size_t MaxDecompressedBytes = CloudPayload::MaxRecordBytes;
 
@@ -45,12 +44,13 @@ class GameData : public engine::Component {
   std::optional<MsgPlayer> playerData;
   /// The record's level in progress, made when missing; a scratch one while no record is loaded.
   static MsgNowLevel& NowLevel();
-  int languageId = -1;
   int BallHurt = 1;
   int ScoreAddition = 1;
   int playGameNum = 0;
   bool IsShowDayAwardUI = false;
   float OnlineTimeTotal = 0;
+  /// Raised by SetVip before it saves; the ad wrapper listens to hide the banner for good.
+  engine::UiEvent<> OnVipGranted;
   // Filled and used by the shop screen only.
   std::vector<engine::Handle<engine::UiImage>> ShopGoldImageList;
   engine::Handle<engine::UiText> ShopGoldText;
@@ -61,11 +61,12 @@ class GameData : public engine::Component {
   /// The running-time counter: one Online mission unit and one GameTime unit per 60 game seconds.
   void Update() override;
 
-  /// Loads the record, applies the new-player defaults and the day rollover, applies the skin
-  /// (which saves). True when the day rolled over, i.e. the caller should save. A save file that
-  /// cannot be read or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS" and the
-  /// load goes on from "<filename>.bak" (the record before the last save) when that decodes, else
-  /// from the new-player defaults.
+  /// Loads the record, applies the new-player defaults, the day rollover and the skin, and saves
+  /// the record once. True when the day rolled over. Needs Configure's tables: a new day rebuilds
+  /// the missions, the skin's damage comes from the ball table. A save file that cannot be read
+  /// or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS" and the load goes on
+  /// from "<filename>.bak" (the record before the last save) when that decodes, else from the
+  /// new-player defaults.
   bool GetPlayerData();
   /// Encodes the live record and rewrites the save file atomically.
   void SavePlayerData();
@@ -96,9 +97,6 @@ class GameData : public engine::Component {
   void SetPlayAudio(int state);
   bool IsUseGooglePlay();
   void SetUseGooglePlay(int state);
-  /// Reads the stored language once per process and caches it.
-  int GetLanguage();
-  void SetLanguage(int val);
   std::string GetGMail();
   void SetGMail(const std::string& gmail);
   bool IsEvaluate();
@@ -139,7 +137,7 @@ class GameData : public engine::Component {
   // ---- Ball skins ----
   bool CheckHaveBall(int ballId);
   void AddBall(int ballId);
-  /// Copies the damage and score bonus of the skin in BallShape, then saves.
+  /// Applies the skin in BallShape (see ApplyBallShape), then saves.
   void SetBallShape();
   /// Sprite name of the skin in use (empty, with a log line, when the ball table lacks it).
   std::string GetCurBallShape();
@@ -182,6 +180,8 @@ class GameData : public engine::Component {
   // Load steps.
   void ApplyNewPlayerDefaults();
   bool RollOverDay();
+  /// Copies the damage and score bonus of the skin in BallShape.
+  void ApplyBallShape();
   bool DecodeInto(const std::vector<uint8_t>& bytes);
   std::optional<std::vector<uint8_t>> ReadEnvelope(const std::string& path);
   void KeepAside();

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiText.h"
-#include "progress/CoinFlight.h"
+#include "player/CoinFlight.h"
+#include "player/GameData.h"
 
 namespace {
 

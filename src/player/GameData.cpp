@@ -1,7 +1,7 @@
 // GameData's life, the record load with its new-player defaults and day rollover, the save file,
 // the cloud copy's compression and reconciliation, and the device settings. The economy and
-// progression operations are in progress/.
-#include "data/GameData.h"
+// progression operations are in the GameData*.cpp files beside this one.
+#include "player/GameData.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +22,6 @@
 engine::Handle<GameData> GameData::instance;
 std::string GameData::filename = "playerdata";
 bool GameData::needUpdate = false;
-std::function<void()> GameData::onVipGranted;
 
 namespace {
 
@@ -79,7 +78,9 @@ bool GameData::GetPlayerData() {
   ApplyNewPlayerDefaults();
   const bool rolledOver = RollOverDay();
   if (playerData->LevelInfo->LevelUnlock == 0) playerData->LevelInfo->LevelUnlock = 1;
-  SetBallShape();
+  ApplyBallShape();
+  // One write for the whole load, so the backup keeps the record from before this start.
+  SavePlayerData();
   return rolledOver;
 }
 
@@ -259,16 +260,6 @@ bool GameData::IsUseGooglePlay() { return engine::SettingsStore::GetInt("usegoog
 
 void GameData::SetUseGooglePlay(int state) {
   engine::SettingsStore::SetInt("usegoogleplay", state);
-}
-
-int GameData::GetLanguage() {
-  if (languageId == -1) languageId = engine::SettingsStore::GetInt("language", 0);
-  return languageId;
-}
-
-void GameData::SetLanguage(int val) {
-  languageId = val;
-  engine::SettingsStore::SetInt("language", val);
 }
 
 std::string GameData::GetGMail() { return engine::SettingsStore::GetString("gmail", ""); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/Configure.h"
-#include "data/GameData.h"
 #include "engine/core/Log.h"
+#include "player/GameData.h"
 
 namespace {
 
@@ -27,16 +27,20 @@ void GameData::AddBall(int ballId) {
   SavePlayerData();
 }
 
+void GameData::SetBallShape() {
+  ApplyBallShape();
+  SavePlayerData();
+}
+
 // A skin the ball table does not hold keeps the damage and bonus as they were; the player's
 // choice is left in the record for a table that has it again.
-void GameData::SetBallShape() {
+void GameData::ApplyBallShape() {
   if (const BallCfg* skin = FindSkin(playerData->BallShape)) {
     BallHurt = skin->Hurt;
     ScoreAddition = skin->ScoreAddition;
   } else {
     engine::Log::Error("SetBallShape no ball config " + std::to_string(playerData->BallShape));
   }
-  SavePlayerData();
 }
 
 // An unknown skin shows the free skin's picture rather than no ball at all.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings/SettingsStore.h"
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 
@@ -254,15 +254,18 @@ TEST_F(GameDataLoad, CloudSignInSetting) {
   EXPECT_TRUE(data().IsUseGooglePlay()) << "kept on the device";
 }
 
+// The language is Configure's, which the translations follow; it is read once per process like
+// the other device settings.
 TEST_F(GameDataLoad, LanguageIsReadOncePerProcess) {
   StartProcess();
-  EXPECT_EQ(data().GetLanguage(), 0);
+  Configure& configure = *Configure::instance;
+  EXPECT_EQ(configure.GetLanguage(), 0);
   engine::SettingsStore::SetInt("language", 2);
-  EXPECT_EQ(data().GetLanguage(), 0) << "a change by other means is not seen";
-  data().SetLanguage(1);
-  EXPECT_EQ(data().GetLanguage(), 1);
+  EXPECT_EQ(configure.GetLanguage(), 0) << "a change by other means is not seen";
+  configure.SetLanguage(1);
+  EXPECT_EQ(configure.GetLanguage(), 1);
   Restart();
-  EXPECT_EQ(data().GetLanguage(), 1);
+  EXPECT_EQ(Configure::instance->GetLanguage(), 1);
 }
 
 TEST_F(GameDataLoad, AccountSettingDefaultsToEmpty) {

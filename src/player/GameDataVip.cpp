@@ -1,7 +1,7 @@
 // GameData's VIP status: whole days counted in day numbers, with its daily goods and the end of
 // banner and interstitial ads.
 #include "config/Configure.h"
-#include "data/GameData.h"
+#include "player/GameData.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void GameData::SetVip() {
   const int today = GetNowDays();
   vip.EndTime = SaturateToInt(vip.EndTime > today ? static_cast<int64_t>(vip.EndTime) + kVipExtendDays
                                                   : static_cast<int64_t>(today) + kVipFirstDays);
-  if (onVipGranted) onVipGranted();
+  OnVipGranted.Invoke();
   SavePlayerData();
 }
 

@@ -2,9 +2,10 @@
 // kept aside instead of overwritten, and cloud copies that cannot exhaust memory or crash the sync.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
-#include "progress/GameDataFixture.h"
+#include "player/GameDataFixture.h"
 
 namespace {
 
@@ -68,6 +69,35 @@ TEST_F(GameDataMends, EverySaveKeepsThePreviousRecordAsBackup) {
   ASSERT_EQ(previous.Unmarshal(backup.record, 0, static_cast<int>(backup.record.size())), 0);
   EXPECT_EQ(previous.Golds, 10);
   EXPECT_EQ(SavedRecord().Golds, 30);
+}
+
+// A start writes the record once: a second write in the same load would leave the load's own
+// first write as the backup instead of the record the player had before the start.
+TEST_F(GameDataMends, AStartWritesTheRecordOnceSoTheBackupIsTheRecordBeforeIt) {
+  const struct {
+    const char* name;
+    std::optional<int> daysSinceLastStart;  // none: a new player, no save file yet
+  } cases[] = {{"new player", std::nullopt}, {"same day", 0}, {"next day", 1}, {"a week later", 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(savePath());
+    std::filesystem::remove(savePath() + ".bak");
+    std::vector<uint8_t> before;
+    if (c.daysSinceLastStart) {
+      MsgPlayer earlier;
+      earlier.NowDays = StartDay() - *c.daysSinceLastStart;
+      earlier.Golds = 55;
+      WriteSaveFile(earlier);
+      before = ReadBytes(savePath());
+    }
+    StartProcess();
+    if (c.daysSinceLastStart)
+      EXPECT_EQ(ReadBytes(savePath() + ".bak"), before);
+    else
+      EXPECT_FALSE(std::filesystem::exists(savePath() + ".bak")) << "one write leaves no backup";
+    EXPECT_EQ(SavedRecord(), record());
+    StopProcess();
+  }
 }
 
 struct Corruption {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "data/GameData.h"
 #include "platform/SystemClock.h"
+#include "player/GameData.h"
 
 namespace {
 

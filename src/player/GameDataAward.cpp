@@ -1,7 +1,7 @@
 // GameData's once-a-day award and the running-time counter that feeds the Online mission and the
 // GameTime achievement. Both count in day numbers and game seconds, never stored.
-#include "data/GameData.h"
 #include "engine/core/Time.h"
+#include "player/GameData.h"
 
 namespace {
 
