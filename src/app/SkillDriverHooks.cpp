@@ -10,7 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlayUndo.h"
+#include "play/PlayController.h"
 #include "player/GameData.h"
 
 using nlohmann::json;

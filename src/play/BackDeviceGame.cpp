@@ -13,11 +13,6 @@
 #include "play/GameEndless.h"
 #include "player/AwardState.h"
 #include "player/GameData.h"
-#include "screens/BackToMenu.h"
-#include "screens/BackToRetry.h"
-#include "screens/GameManager.h"
-#include "screens/HowtoPlay.h"
-#include "screens/SettingPause.h"
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;

@@ -15,10 +15,8 @@
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
 #include "play/GameEndless.h"
-#include "play/PlaySkill.h"
+#include "play/PlayController.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 #include "services/UmengManger.h"
 
 namespace {

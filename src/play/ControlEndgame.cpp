@@ -20,9 +20,6 @@
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
-#include "screens/GameManager.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "play/EffectStar.h"
 #include "play/GameControll.h"
-#include "play/PlayCore.h"
+#include "play/PlayController.h"
 #include "player/AwardState.h"
 #include "player/GameData.h"
 

@@ -16,9 +16,8 @@
 #include "play/BallControll.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
-#include "play/PlayCore.h"
+#include "play/PlayController.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
 
 using engine::Routine;
 using engine::Vector2;

@@ -3,6 +3,7 @@
 #include "play/GameEndless.h"
 
 #include "config/Configure.h"
+#include "content/LevelMapText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
@@ -14,11 +15,8 @@
 #include "play/CheckGameEndFail.h"
 #include "play/EndlessRows.h"
 #include "play/GameControll.h"
-#include "play/LevelMapText.h"
-#include "play/PlayCore.h"
+#include "play/PlayController.h"
 #include "player/GameData.h"
-#include "screens/ControlSound.h"
-#include "screens/SettingPause.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 

@@ -19,7 +19,6 @@
 #include "play/PlayMode.h"
 #include "play/TimedEffect.h"
 #include "player/GameData.h"
-#include "screens/ControlSound.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -7,7 +7,7 @@
 struct SourceInclude {
   std::string file;  // relative to the source folder, with '/' separators: "play/Item.cpp"
   int line = 0;
-  std::string header;  // as written between the quotes: "screens/ControlSound.h"
+  std::string header;  // as written between the quotes: "feedback/ControlSound.h"
 };
 
 class SourceIncludes {

@@ -11,7 +11,6 @@
 #include "play/BackDeviceGame.h"
 #include "play/GameEndless.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

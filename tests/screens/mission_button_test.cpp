@@ -9,7 +9,6 @@
 #include "play/BackDeviceGame.h"
 #include "player/AwardState.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
 
 namespace {
 

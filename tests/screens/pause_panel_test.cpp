@@ -15,8 +15,6 @@
 #include "play/AchieveReports.h"
 #include "play/BackDeviceGame.h"
 #include "player/GameData.h"
-#include "screens/BackDeviceGame.h"
-#include "screens/ControlSound.h"
 #include "screens/SettingPause.h"
 
 namespace {
