@@ -42,7 +42,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kVolley = 300;
-constexpr int kStrongBrick = 1000000;  // no brick breaks during a run
+constexpr int kStrongBrick = 1000000;    // no brick breaks during a run
 constexpr int kNormalVolleyLevel = 109;  // a shipped level that starts with 50 balls
 
 // A private folder for one run: the data directory, and for the full board an assets folder

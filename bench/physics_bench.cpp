@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,6 +21,7 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 
@@ -58,13 +58,15 @@ Field MakeField() {
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 9; ++j) f.solids.push_back({{-4.f + i, -6.4f + 1.6f * j}, {kBoxHalf, kBoxHalf}});
   std::mt19937 random(7);
-  std::uniform_real_distribution<float> x(-kHalfWidth + 0.2f, kHalfWidth - 0.2f), y(-kHalfHeight + 0.2f, kHalfHeight - 0.2f);
+  std::uniform_real_distribution<float> x(-kHalfWidth + 0.2f, kHalfWidth - 0.2f),
+      y(-kHalfHeight + 0.2f, kHalfHeight - 0.2f);
   std::uniform_real_distribution<float> angle(0, 2 * b2_pi);
   while (static_cast<int>(f.balls.size()) < kBalls) {
     b2Vec2 p(x(random), y(random));
     bool clear = true;
     for (const Rect& r : f.solids)
-      if (std::fabs(p.x - r.center.x) < r.half.x + 0.15f && std::fabs(p.y - r.center.y) < r.half.y + 0.15f) clear = false;
+      if (std::fabs(p.x - r.center.x) < r.half.x + 0.15f && std::fabs(p.y - r.center.y) < r.half.y + 0.15f)
+        clear = false;
     if (!clear) continue;
     float a = angle(random);
     f.balls.push_back({p, {kSpeed * std::cos(a), kSpeed * std::sin(a)}});

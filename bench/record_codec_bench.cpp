@@ -92,8 +92,7 @@ void LoadFromFileBytes(benchmark::State& state) {
   for (auto _ : state) {
     const auto read = SaveEnvelope::Read(file);
     MsgPlayer record;
-    benchmark::DoNotOptimize(
-        record.Unmarshal(read.record, 0, static_cast<int>(read.record.size())));
+    benchmark::DoNotOptimize(record.Unmarshal(read.record, 0, static_cast<int>(read.record.size())));
   }
 }
 BENCHMARK(LoadFromFileBytes);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -17,6 +16,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/Engine.h"
 
 using namespace engine;
 
@@ -31,7 +31,8 @@ Board BuildBoard() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>();
-  Texture* brick = rs.CreateTexture("bench/brick", ProceduralTextures::RoundedRect(128, 128, 15, Color::Hex(0x3D8BFF)));
+  Texture* brick =
+      rs.CreateTexture("bench/brick", ProceduralTextures::RoundedRect(128, 128, 15, Color::Hex(0x3D8BFF)));
   Texture* ball = rs.CreateTexture("bench/ball", ProceduralTextures::Disc(64, Color::white(), 10));
   Board board;
   for (int r = 0; r < 6; ++r)

@@ -48,8 +48,8 @@ void FillRichRecord(MsgPlayer& p) {
 
 void BM_SavePlayerData(benchmark::State& state) {
   const char* base = getenv("QZ_BENCH_DIR");
-  std::string pattern = std::string(base ? base : std::filesystem::temp_directory_path().c_str()) +
-                        "/qz-save-bench-XXXXXX";
+  std::string pattern =
+      std::string(base ? base : std::filesystem::temp_directory_path().c_str()) + "/qz-save-bench-XXXXXX";
   if (!mkdtemp(pattern.data())) {
     state.SkipWithError("cannot create the data directory");
     return;
@@ -69,8 +69,7 @@ void BM_SavePlayerData(benchmark::State& state) {
 
   for (auto _ : state) data->SavePlayerData();
 
-  state.counters["file_bytes"] =
-      static_cast<double>(std::filesystem::file_size(GameData::SavePath()));
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(GameData::SavePath()));
   engine::Engine::Shutdown();
   std::filesystem::remove_all(pattern);
 }

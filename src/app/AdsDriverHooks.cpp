@@ -52,9 +52,8 @@ json AdsState() {
   if (slots.empty() && !ads) return nullptr;
   json out = json::array();
   for (const AdSlotInfo& s : slots) out.push_back(SlotJson(s));
-  return {{"slots", out},
-          {"showing", AdNetwork::IsShowingFullScreenAd()},
-          {"admob", ads ? WrapperJson(*ads) : json()}};
+  return {
+      {"slots", out}, {"showing", AdNetwork::IsShowingFullScreenAd()}, {"admob", ads ? WrapperJson(*ads) : json()}};
 }
 
 bool UnitLoaded(const std::string& unit) {

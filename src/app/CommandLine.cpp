@@ -56,9 +56,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       value = args[++i];
       return true;
     };
-    const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" ||
-                            name == "--clock" || name == "--scene" || name == "--level" ||
-                            name == "--ads-fill" || name == "--ads-latency";
+    const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" || name == "--clock" ||
+                            name == "--scene" || name == "--level" || name == "--ads-fill" || name == "--ads-latency";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 

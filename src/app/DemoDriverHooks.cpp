@@ -41,8 +41,10 @@ json BallsState(const DemoLauncher& launcher, int& totalHits) {
     const DemoBall* b = handle.get();
     if (!b) continue;
     totalHits += b->hits();
-    balls.push_back({{"state", StateName(b->state())}, {"pos", Point(b->position())},
-                     {"vel", Point(b->velocity())}, {"hits", b->hits()}});
+    balls.push_back({{"state", StateName(b->state())},
+                     {"pos", Point(b->position())},
+                     {"vel", Point(b->velocity())},
+                     {"hits", b->hits()}});
   }
   return balls;
 }

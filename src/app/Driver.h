@@ -48,6 +48,5 @@ class Driver {
   Json Screenshot(const std::string& path);
   /// Runs a registered operation (DriverOps) on the object with that name or path; className
   /// narrows the search to one component class. Returns the operation's result.
-  Json Call(const std::string& nameOrPath, const std::string& op, const Json& args,
-            const std::string& className = "");
+  Json Call(const std::string& nameOrPath, const std::string& op, const Json& args, const std::string& className = "");
 };

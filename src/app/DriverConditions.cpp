@@ -20,8 +20,7 @@ void DriverConditions::Register(const std::string& name, const std::string& desc
   Entries()[name] = Entry{description, std::move(holds)};
 }
 
-const DriverConditions::Condition* DriverConditions::Find(const std::string& nameWithArgument,
-                                                          std::string& argument) {
+const DriverConditions::Condition* DriverConditions::Find(const std::string& nameWithArgument, std::string& argument) {
   const auto colon = nameWithArgument.find(':');
   const std::string name = nameWithArgument.substr(0, colon);
   argument = colon == std::string::npos ? "" : nameWithArgument.substr(colon + 1);

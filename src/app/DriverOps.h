@@ -25,7 +25,8 @@ class DriverOps {
   template <class T, class Fn>
   static void Register(const std::string& className, const std::string& opName, Fn fn) {
     static_assert(std::is_base_of_v<engine::Component, T>);
-    Add(className, opName, [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+    Add(
+        className, opName, [](engine::Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
         [fn](engine::Component& c, const Json& args) -> Json {
           T& t = dynamic_cast<T&>(c);
           if constexpr (std::is_invocable_v<Fn, T&, const Json&>) {

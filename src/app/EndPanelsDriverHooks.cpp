@@ -61,9 +61,7 @@ json StarsLit(const ControlEndgame& panel) {
   return stars;
 }
 
-const UIRate* OpenRate(const ControlEndgame& panel) {
-  return panel.gameObject().GetComponentInChildren<UIRate>();
-}
+const UIRate* OpenRate(const ControlEndgame& panel) { return panel.gameObject().GetComponentInChildren<UIRate>(); }
 
 json RateState(const UIRate& rate) {
   json labels = json::object();
@@ -81,8 +79,8 @@ json EndgameState(const ControlEndgame& panel) {
           {"unitStar", panel.unitStar},
           {"stars", StarsLit(panel)},
           {"animStatus", Shown(panel.animStatus)},
-          {"buttons", {{"ButNext", Shown(panel.butNext)}, {"ButReplay", Shown(panel.butReplay)},
-                       {"BtnAd", Shown(panel.btnAd)}}},
+          {"buttons",
+           {{"ButNext", Shown(panel.butNext)}, {"ButReplay", Shown(panel.butReplay)}, {"BtnAd", Shown(panel.btnAd)}}},
           {"labels", labels},
           {"rate", rate ? RateState(*rate) : json()}};
 }
@@ -115,8 +113,10 @@ void RegisterOps() {
   for (const auto& [name, op] : offerOps)
     DriverOps::Register<ControlContinue>("ControlContinue", name, [op](ControlContinue& o) { (o.*op)(); });
   const std::pair<const char*, void (ControlEndgame::*)()> resultOps[] = {
-      {"ButtonClose", &ControlEndgame::ButtonClose}, {"ButtonRetry", &ControlEndgame::ButtonRetry},
-      {"ButtonNext", &ControlEndgame::ButtonNext}, {"ButtonPlayAd", &ControlEndgame::ButtonPlayAd}};
+      {"ButtonClose", &ControlEndgame::ButtonClose},
+      {"ButtonRetry", &ControlEndgame::ButtonRetry},
+      {"ButtonNext", &ControlEndgame::ButtonNext},
+      {"ButtonPlayAd", &ControlEndgame::ButtonPlayAd}};
   for (const auto& [name, op] : resultOps)
     DriverOps::Register<ControlEndgame>("ControlEndgame", name, [op](ControlEndgame& p) { (p.*op)(); });
   DriverOps::Register<UIRate>("UIRate", "RateBtnClick", [](UIRate& r) { r.RateBtnClick(); });
@@ -126,7 +126,7 @@ void RegisterOps() {
 }  // namespace
 
 const engine::GameObject* EndPanelsDriverHooks::OpenPanel(const engine::Handle<engine::GameObject>& endgame,
-                                                           const engine::Handle<engine::GameObject>& continueOffer) {
+                                                          const engine::Handle<engine::GameObject>& continueOffer) {
   if (IsOpen(endgame.get())) return endgame.get();
   if (IsOpen(continueOffer.get())) return continueOffer.get();
   return nullptr;
@@ -139,8 +139,8 @@ bool EndPanelsDriverHooks::ShowsWin(const engine::GameObject* panel) {
 void EndPanelsDriverHooks::AddPanelLabels(json& labels, const engine::GameObject* panel) {
   if (!panel) return;
   if (const auto* offer = panel->GetComponent<ControlContinue>()) {
-    for (const auto* label : {&offer->Title, &offer->txtClearThree, &offer->txtStarNumber, &offer->txtGoldNumber,
-                              &offer->txtTime})
+    for (const auto* label :
+         {&offer->Title, &offer->txtClearThree, &offer->txtStarNumber, &offer->txtGoldNumber, &offer->txtTime})
       J::AddLabel(labels, *label);
   }
   if (const auto* result = panel->GetComponent<ControlEndgame>()) {

@@ -111,13 +111,14 @@ json HudState() {
   const BackDeviceGame* hud = BackDeviceGame::instance.get();
   if (!hud) return nullptr;
   const HowtoPlay* howto = Panel<HowtoPlay>(*hud);
-  return {{"status", BackDeviceGame::status},
-          {"panels", OpenPanels(*hud)},
-          {"sound", SoundSwitch::sound},
-          {"labels", Labels(*hud)},
-          {"pictures", {{"AddBallsImg", SpriteName(hud->AddBallsImg)}, {"AimAssistImg", SpriteName(hud->AimAssistImg)}}},
-          {"mission", MissionState(*hud)},
-          {"howto", howto ? HowtoState(*howto) : json()}};
+  return {
+      {"status", BackDeviceGame::status},
+      {"panels", OpenPanels(*hud)},
+      {"sound", SoundSwitch::sound},
+      {"labels", Labels(*hud)},
+      {"pictures", {{"AddBallsImg", SpriteName(hud->AddBallsImg)}, {"AimAssistImg", SpriteName(hud->AimAssistImg)}}},
+      {"mission", MissionState(*hud)},
+      {"howto", howto ? HowtoState(*howto) : json()}};
 }
 
 template <class T>
@@ -128,8 +129,9 @@ void RegisterOps(const char* className, std::initializer_list<std::pair<const ch
 }  // namespace
 
 void HudDriverHooks::Register() {
-  DriverConditions::Register("hud_panel", "\"hud_panel:NAME\": the HUD panel NAME is open (SettingPause, BackToRetry, "
-                                          "BackToMenu, HowtoPlay, PanelSetting)",
+  DriverConditions::Register("hud_panel",
+                             "\"hud_panel:NAME\": the HUD panel NAME is open (SettingPause, BackToRetry, "
+                             "BackToMenu, HowtoPlay, PanelSetting)",
                              [](const std::string& name) {
                                const BackDeviceGame* hud = BackDeviceGame::instance.get();
                                if (!hud) return false;
@@ -154,8 +156,8 @@ void HudDriverHooks::Register() {
   RegisterOps<HowtoPlay>("HowtoPlay", {{"ButNext", &HowtoPlay::ButNext},
                                        {"ButPrevious", &HowtoPlay::ButPrevious},
                                        {"ButClose", &HowtoPlay::ButClose}});
-  RegisterOps<SettingStart>("SettingStart", {{"ButtonSound", &SettingStart::ButtonSound},
-                                             {"ButtonClose", &SettingStart::ButtonClose}});
+  RegisterOps<SettingStart>(
+      "SettingStart", {{"ButtonSound", &SettingStart::ButtonSound}, {"ButtonClose", &SettingStart::ButtonClose}});
   RegisterOps<PanelSettingMove>("PanelSettingMove", {{"Move", &PanelSettingMove::Move}});
   RegisterOps<GameControll>("GameControll", {{"ButtonPause", &GameControll::ButtonPause}});
   RegisterOps<GameEndless>("GameEndless", {{"ButtonPause", &GameEndless::ButtonPause}});

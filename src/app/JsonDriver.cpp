@@ -76,7 +76,8 @@ void JsonDriver::AddCommands() {
   commands_["call"] = [this](const Json& c) {
     const Json args = c.contains("args") ? c["args"] : Json();
     const std::string className = c.contains("component") ? StringField(c, "component") : "";
-    return Json{{"ok", true}, {"result", driver_.Call(StringField(c, "object"), StringField(c, "op"), args, className)}};
+    return Json{{"ok", true},
+                {"result", driver_.Call(StringField(c, "object"), StringField(c, "op"), args, className)}};
   };
   commands_["help"] = [this](const Json&) { return Help(); };
   commands_["quit"] = [this](const Json&) {

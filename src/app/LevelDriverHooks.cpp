@@ -73,11 +73,16 @@ bool PanelShows(bool win) {
 void RegisterControllerOps() {
   using G = GameControll;
   const std::pair<const char*, void (G::*)()> ops[] = {
-      {"StartPlay", &G::StartPlay},           {"PointerExit", &G::PointerExit},
-      {"OnPointerDown", &G::OnPointerDown},   {"ShootBallBySlider", &G::ShootBallBySlider},
-      {"OnPointerUp", &G::OnPointerUp},       {"FinishAds", &G::FinishAds},
-      {"SkipAds", &G::SkipAds},               {"SaveGame", &G::SaveGame},
-      {"RefreshSkill", &G::RefreshSkill},     {"RefreshMissionBtn", &G::RefreshMissionBtn},
+      {"StartPlay", &G::StartPlay},
+      {"PointerExit", &G::PointerExit},
+      {"OnPointerDown", &G::OnPointerDown},
+      {"ShootBallBySlider", &G::ShootBallBySlider},
+      {"OnPointerUp", &G::OnPointerUp},
+      {"FinishAds", &G::FinishAds},
+      {"SkipAds", &G::SkipAds},
+      {"SaveGame", &G::SaveGame},
+      {"RefreshSkill", &G::RefreshSkill},
+      {"RefreshMissionBtn", &G::RefreshMissionBtn},
   };
   for (const auto& [name, op] : ops) DriverOps::Register<G>("GameControll", name, [op](G& g) { (g.*op)(); });
 }

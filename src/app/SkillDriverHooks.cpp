@@ -45,7 +45,8 @@ json Badges(const C& c) {
 
 template <class C>
 json SkillStateOf(const C& c) {
-  const MsgPlayer* record = GameData::instance && GameData::instance->playerData ? &*GameData::instance->playerData : nullptr;
+  const MsgPlayer* record =
+      GameData::instance && GameData::instance->playerData ? &*GameData::instance->playerData : nullptr;
   return {{"badges", Badges(c)},
           {"goodsCount", record ? json(record->GoodsCount) : json()},
           {"golds", record ? json(record->Golds) : json()},
@@ -74,9 +75,12 @@ void Recall(C& c, const json& args) {
 template <class C>
 void RegisterOps(const char* className) {
   const std::pair<const char*, void (C::*)()> ops[] = {
-      {"ButtonBomb", &C::ButtonBomb},       {"ButtonMultiple", &C::ButtonMultiple},
-      {"ButtonLandmine", &C::ButtonLandmine}, {"UnDo", &C::UnDo},
-      {"ButtonPlayAdAddedBall", &C::ButtonPlayAdAddedBall}, {"ClearThree", &C::ClearThree},
+      {"ButtonBomb", &C::ButtonBomb},
+      {"ButtonMultiple", &C::ButtonMultiple},
+      {"ButtonLandmine", &C::ButtonLandmine},
+      {"UnDo", &C::UnDo},
+      {"ButtonPlayAdAddedBall", &C::ButtonPlayAdAddedBall},
+      {"ClearThree", &C::ClearThree},
   };
   for (const auto& [name, op] : ops) DriverOps::Register<C>(className, name, [op](C& c) { (c.*op)(); });
   DriverOps::Register<C>(className, "ButtonBallComeBack", [](C& c, const json& args) { Recall(c, args); });

@@ -6,8 +6,8 @@
 #include "app/GameApp.h"
 #include "app/StopSignal.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
-#include "engine/runtime/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/Window.h"
 

@@ -18,8 +18,8 @@ enum class AchieveType {
   UseBombNum = 13,
   UseLandmineNum = 14,
   UseMultipleNum = 15,
-  Rate = 16,                 // sent to the store page to rate the game
-  UseClearThree = 17,        // a lost game continued by clearing three lines
-  BuyGolds = 18,             // never reported
-  Share = 19,                // never reported
+  Rate = 16,           // sent to the store page to rate the game
+  UseClearThree = 17,  // a lost game continued by clearing three lines
+  BuyGolds = 18,       // never reported
+  Share = 19,          // never reported
 };

@@ -45,10 +45,9 @@ std::optional<float> ParseFloat(std::string_view cell) {
   auto digits = StripPlus(cell);
   if (!digits || digits->empty()) return std::nullopt;
   float value = 0;
-  auto [end, error] = std::from_chars(digits->data(), digits->data() + digits->size(), value,
-                                      std::chars_format::fixed);
-  if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(value))
-    return std::nullopt;
+  auto [end, error] =
+      std::from_chars(digits->data(), digits->data() + digits->size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != digits->data() + digits->size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -87,8 +86,8 @@ AchieveTable ConfigTableReader::ReadAchievement(std::string_view text) {
     auto typeId = ParseInt(cells[0]);
     auto tiers = ParseTiers(cells[3]);
     if (!typeId || !tiers) return false;
-    table.insert_or_assign(
-        *typeId, AchieveCfg{*typeId, std::string(cells[1]), std::string(cells[2]), std::move(*tiers)});
+    table.insert_or_assign(*typeId,
+                           AchieveCfg{*typeId, std::string(cells[1]), std::string(cells[2]), std::move(*tiers)});
     return true;
   });
   return table;

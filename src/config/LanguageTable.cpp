@@ -14,13 +14,12 @@ LanguageMap LanguageTable::Read(std::string_view text) {
 
 std::string LanguageTable::Lookup(const LanguageMap& dic, const std::string& str, int languageId) {
   auto row = dic.find(str);
-  if (row == dic.end() || languageId < 0 || static_cast<std::size_t>(languageId) >= row->second.size())
-    return str;
+  if (row == dic.end() || languageId < 0 || static_cast<std::size_t>(languageId) >= row->second.size()) return str;
   return row->second[static_cast<std::size_t>(languageId)];
 }
 
-std::string LanguageTable::LookupOr(const LanguageMap& dic, const std::string& key,
-                                    const std::string& fallback, int languageId) {
+std::string LanguageTable::LookupOr(const LanguageMap& dic, const std::string& key, const std::string& fallback,
+                                    int languageId) {
   std::string text = Lookup(dic, key, languageId);
   return text == key ? Lookup(dic, fallback, languageId) : text;
 }

@@ -20,6 +20,6 @@ class LanguageTable {
   static std::string Lookup(const LanguageMap& dic, const std::string& str, int languageId);
   /// Lookup of key; when that gives key back unchanged (source language, no row, short row), the
   /// lookup of fallback instead. For source texts that are not in the source language.
-  static std::string LookupOr(const LanguageMap& dic, const std::string& key,
-                              const std::string& fallback, int languageId);
+  static std::string LookupOr(const LanguageMap& dic, const std::string& key, const std::string& fallback,
+                              int languageId);
 };

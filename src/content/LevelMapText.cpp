@@ -46,8 +46,8 @@ std::vector<int32_t> LevelMapText::ParseReversedList(std::string_view text) {
     std::string_view element = *it;
     // Accept what a lenient integer parser accepts: surrounding blanks and a leading '+'.
     while (!element.empty() && (element.front() == ' ' || element.front() == '\t')) element.remove_prefix(1);
-    while (!element.empty() && (element.back() == ' ' || element.back() == '\t' || element.back() == '\r' ||
-                                element.back() == '\n'))
+    while (!element.empty() &&
+           (element.back() == ' ' || element.back() == '\t' || element.back() == '\r' || element.back() == '\n'))
       element.remove_suffix(1);
     if (!element.empty() && element.front() == '+') element.remove_prefix(1);
     int32_t value = 0;

@@ -54,8 +54,8 @@ std::optional<std::string> PackedMap::Unpack(const std::vector<uint8_t>& packed,
     return std::nullopt;
   }
   if (declared != UINT64_MAX && text.size() != declared) {
-    SetError(error, "packed map holds " + std::to_string(text.size()) + " bytes, header says " +
-                        std::to_string(declared));
+    SetError(error,
+             "packed map holds " + std::to_string(text.size()) + " bytes, header says " + std::to_string(declared));
     return std::nullopt;
   }
   return text;

@@ -59,8 +59,7 @@ std::string AtomicFile::TempPath(const std::string& path) { return path + ".tmp"
 
 void AtomicFile::SetCrashAfterBytes(std::optional<size_t> bytes) { CrashPoint() = bytes; }
 
-bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes,
-                       const std::string& backupPath) {
+bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, const std::string& backupPath) {
   const std::string temp = TempPath(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {

@@ -14,8 +14,7 @@ class AtomicFile {
   /// Writes bytes over path. When backupPath is given and path already exists, the old file is
   /// kept under backupPath (a hard link, so no bytes are copied). Logs one line and returns false
   /// on failure; path is then unchanged.
-  static bool Write(const std::string& path, std::span<const uint8_t> bytes,
-                    const std::string& backupPath = "");
+  static bool Write(const std::string& path, std::span<const uint8_t> bytes, const std::string& backupPath = "");
   /// The temporary file a write of path goes through.
   static std::string TempPath(const std::string& path);
 

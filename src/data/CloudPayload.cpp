@@ -5,14 +5,13 @@
 std::vector<std::uint8_t> CloudPayload::Compress(std::span<const std::uint8_t> record) {
   uLongf size = compressBound(static_cast<uLong>(record.size()));
   std::vector<std::uint8_t> out(size);
-  compress2(out.data(), &size, record.data(), static_cast<uLong>(record.size()),
-            Z_DEFAULT_COMPRESSION);
+  compress2(out.data(), &size, record.data(), static_cast<uLong>(record.size()), Z_DEFAULT_COMPRESSION);
   out.resize(size);
   return out;
 }
 
-std::optional<std::vector<std::uint8_t>> CloudPayload::Decompress(
-    std::span<const std::uint8_t> payload, std::string& error) {
+std::optional<std::vector<std::uint8_t>> CloudPayload::Decompress(std::span<const std::uint8_t> payload,
+                                                                  std::string& error) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) {
     error = "zlib could not start";

@@ -44,8 +44,7 @@ int WritePosition(std::span<std::uint8_t> dAtA, int i, std::uint32_t tag, float 
   return PbFunc::encodeVarint(dAtA, i, MsgNowLevel::ScalePosition(v));
 }
 
-int ReadString(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType,
-               std::string& field) {
+int ReadString(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType, std::string& field) {
   if (wireType != 2) return -2;
   int length = 0;
   const int r = PbFunc::readLength(dAtA, iNdEx, l, length);
@@ -55,8 +54,7 @@ int ReadString(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireTy
   return 0;
 }
 
-int ReadPosition(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType,
-                 float& field) {
+int ReadPosition(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType, float& field) {
   if (wireType != 5) return -2;
   std::uint32_t stored = 0;
   const int r = PbFunc::decodeVarVal(dAtA, iNdEx, stored, l);
@@ -99,13 +97,10 @@ float MsgNowLevel::PositionForHundredths(int hundredths) {
 }
 
 int MsgNowLevel::Size() const {
-  return PbFunc::sizeInt(kTagLevelUnlock, LevelUnlock) +
-         SizeString(kTagHorizontalKey, HorizontalKey) +
-         SizeString(kTagHorizontalValue, HorizontalValue) +
-         PbFunc::sizeInt(kTagLevelBall, LevelBall) +
+  return PbFunc::sizeInt(kTagLevelUnlock, LevelUnlock) + SizeString(kTagHorizontalKey, HorizontalKey) +
+         SizeString(kTagHorizontalValue, HorizontalValue) + PbFunc::sizeInt(kTagLevelBall, LevelBall) +
          PbFunc::sizeInt(kTagLevelPlaying, LevelPlaying) + PbFunc::sizeInt(kTagScore, Score) +
-         SizePosition(kTagPosBallFirstX, PosBallFirstX) +
-         SizePosition(kTagPosBallFirstY, PosBallFirstY) +
+         SizePosition(kTagPosBallFirstX, PosBallFirstX) + SizePosition(kTagPosBallFirstY, PosBallFirstY) +
          PbFunc::sizeInt(kTagOtherBall, OtherBall) + PbFunc::sizeInt(kTagGameState, GameState);
 }
 

@@ -197,19 +197,16 @@ void MsgPlayer::Clear() {}
 int MsgPlayer::Size() const {
   return PbFunc::sizeInt(kTagDataVersion, DataVersion) + PbFunc::sizeInt(kTagGolds, Golds) +
          SizeBool(kTagEvaluate, Evaluate) + PbFunc::sizeInt(kTagTotalStars, TotalStars) +
-         PbFunc::sizeInt(kTagAimAssist, AimAssist) +
-         PbFunc::sizeInt(kTagAddBallsEndTime, AddBallsEndTime) +
+         PbFunc::sizeInt(kTagAimAssist, AimAssist) + PbFunc::sizeInt(kTagAddBallsEndTime, AddBallsEndTime) +
          SizeMap(kTagAchievements, Achievements) + SizeMap(kTagMissions, Missions) +
          PbFunc::sizeInt(kTagNowDays, NowDays) + SizeRecord(kTagSevenLogin, SevenLogin) +
          PbFunc::sizeInt(kTagGiftId, GiftId) + PbFunc::sizeInt(kTagGiftEndTime, GiftEndTime) +
-         SizePacked(kTagBallList, BallList) + PbFunc::sizeInt(kTagBallShape, BallShape) +
-         SizeRecord(kTagVip, Vip) + SizePacked(kTagLevelStar, LevelStar) +
-         PbFunc::sizeInt(kTagMaxScore, MaxScore) + PbFunc::sizeInt(kTagBombCount, BombCount) +
-         PbFunc::sizeInt(kTagMultipleCount, MultipleCount) +
-         PbFunc::sizeInt(kTagLandmineCount, LandmineCount) +
-         PbFunc::sizeInt(kTagLastLevel, LastLevel) + SizeRecord(kTagLevelInfo, LevelInfo) +
-         PbFunc::sizeInt(kTagDayAward, DayAward) + SizeBool(kTagFirstThreeStar, FirstThreeStar) +
-         SizePacked(kTagGoodsCount, GoodsCount) +
+         SizePacked(kTagBallList, BallList) + PbFunc::sizeInt(kTagBallShape, BallShape) + SizeRecord(kTagVip, Vip) +
+         SizePacked(kTagLevelStar, LevelStar) + PbFunc::sizeInt(kTagMaxScore, MaxScore) +
+         PbFunc::sizeInt(kTagBombCount, BombCount) + PbFunc::sizeInt(kTagMultipleCount, MultipleCount) +
+         PbFunc::sizeInt(kTagLandmineCount, LandmineCount) + PbFunc::sizeInt(kTagLastLevel, LastLevel) +
+         SizeRecord(kTagLevelInfo, LevelInfo) + PbFunc::sizeInt(kTagDayAward, DayAward) +
+         SizeBool(kTagFirstThreeStar, FirstThreeStar) + SizePacked(kTagGoodsCount, GoodsCount) +
          PbFunc::sizeInt(kTagEndlessMaxScore, EndlessMaxScore);
 }
 

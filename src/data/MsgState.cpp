@@ -9,9 +9,7 @@ constexpr std::uint32_t kTagAward = PbFunc::tag(2, 0);
 
 void MsgState::Clear() {}
 
-int MsgState::Size() const {
-  return PbFunc::sizeInt(kTagNums, Nums) + PbFunc::sizeInt(kTagAward, Award);
-}
+int MsgState::Size() const { return PbFunc::sizeInt(kTagNums, Nums) + PbFunc::sizeInt(kTagAward, Award); }
 
 int MsgState::MarshalTo(std::span<std::uint8_t> dAtA, int i) const {
   i = PbFunc::writeInt(dAtA, i, kTagNums, Nums);

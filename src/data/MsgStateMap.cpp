@@ -16,9 +16,7 @@ MsgState* MsgStateMap::Find(int key) {
   return value ? &*value : nullptr;
 }
 
-const MsgState* MsgStateMap::Find(int key) const {
-  return const_cast<MsgStateMap*>(this)->Find(key);
-}
+const MsgState* MsgStateMap::Find(int key) const { return const_cast<MsgStateMap*>(this)->Find(key); }
 
 bool MsgStateMap::ContainsKey(int key) const { return index_.contains(key); }
 

@@ -36,10 +36,8 @@ int SkipVarint(std::span<const std::uint8_t> dAtA, int iNdEx, int endpos) {
 // tag). Start groups are not handled here: the caller tracks their nesting.
 int SkipPayload(std::span<const std::uint8_t> dAtA, int p, int wireType, int endpos) {
   switch (wireType) {
-    case 0:
-      return SkipVarint(dAtA, p, endpos);
-    case 1:
-      return IndexAfter(p, 8);
+    case 0: return SkipVarint(dAtA, p, endpos);
+    case 1: return IndexAfter(p, 8);
     case 2: {
       int length = 0;
       const int r = DecodeOring(dAtA, p, length, endpos);
@@ -47,12 +45,9 @@ int SkipPayload(std::span<const std::uint8_t> dAtA, int p, int wireType, int end
       if (length < 0) return -4;
       return IndexAfter(p, length);
     }
-    case 4:
-      return p;
-    case 5:
-      return IndexAfter(p, 4);
-    default:
-      return -3;
+    case 4: return p;
+    case 5: return IndexAfter(p, 4);
+    default: return -3;
   }
 }
 
@@ -81,9 +76,7 @@ std::uint32_t PbFunc::EncodeZigZag32(int n) {
   return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
 }
 
-int PbFunc::DecodeZigZag32(std::uint32_t n) {
-  return static_cast<int>((n >> 1) ^ (0u - (n & 1u)));
-}
+int PbFunc::DecodeZigZag32(std::uint32_t n) { return static_cast<int>((n >> 1) ^ (0u - (n & 1u))); }
 
 int PbFunc::decodeVarVal(std::span<const std::uint8_t> dAtA, int& iNdEx, std::uint64_t& Val, int l) {
   return DecodeOring(dAtA, iNdEx, Val, l);
@@ -218,8 +211,7 @@ int PbFunc::sizeDelimited(std::uint32_t tag, int length) {
   return encodeVarintSize(tag) + encodeVarintSize(static_cast<std::uint64_t>(length)) + length;
 }
 
-int PbFunc::readTag(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& fieldNum,
-                    int& wireType) {
+int PbFunc::readTag(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& fieldNum, int& wireType) {
   std::uint64_t wire = 0;
   const int r = decodeVarVal(dAtA, iNdEx, wire, l);
   if (r < 0) return r;
@@ -230,8 +222,7 @@ int PbFunc::readTag(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& 
   return 0;
 }
 
-int PbFunc::readInt(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType,
-                    int& field) {
+int PbFunc::readInt(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType, int& field) {
   if (wireType != 0) return -2;
   field = 0;
   return decodeVarVal(dAtA, iNdEx, field, l);
@@ -253,8 +244,7 @@ int PbFunc::skipUnknown(std::span<const std::uint8_t> dAtA, int& iNdEx, int fiel
   return 0;
 }
 
-int PbFunc::unmarshalIntPair(std::span<const std::uint8_t> dAtA, int iNdEx, int l, int& first,
-                             int& second) {
+int PbFunc::unmarshalIntPair(std::span<const std::uint8_t> dAtA, int iNdEx, int l, int& first, int& second) {
   l = clampEnd(dAtA, l);
   while (iNdEx < l) {
     const int fieldStart = iNdEx;

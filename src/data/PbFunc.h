@@ -73,12 +73,10 @@ class PbFunc {
   static int sizeDelimited(std::uint32_t tag, int length);
   /// Reads a field tag and splits it: passes on the varint's code, -1 for an end-group tag, -2
   /// for field number 0 or below.
-  static int readTag(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& fieldNum,
-                     int& wireType);
+  static int readTag(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& fieldNum, int& wireType);
   /// Reads an int field: -2 unless wireType is 0; else sets field to 0 and reads the varint into
   /// it (so a cut leaves the bits read so far), passing on the varint's code.
-  static int readInt(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType,
-                     int& field);
+  static int readInt(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int wireType, int& field);
   /// Reads a length prefix: -1 when its varint fails or it is negative, -2 when the payload
   /// runs past l.
   static int readLength(std::span<const std::uint8_t> dAtA, int& iNdEx, int l, int& length);
@@ -87,6 +85,5 @@ class PbFunc {
   static int skipUnknown(std::span<const std::uint8_t> dAtA, int& iNdEx, int fieldStart, int l);
   /// The whole read of a record of two int fields 1 and 2 (both varints), as MsgState,
   /// MsgSevenLogin and MsgVip are.
-  static int unmarshalIntPair(std::span<const std::uint8_t> dAtA, int iNdEx, int l, int& first,
-                              int& second);
+  static int unmarshalIntPair(std::span<const std::uint8_t> dAtA, int iNdEx, int l, int& first, int& second);
 };

@@ -14,9 +14,9 @@ namespace {
 
 // One field of record type R: its name and where it lives.
 template <typename R>
-using Member = std::variant<int R::*, bool R::*, float R::*, std::string R::*, std::vector<int> R::*,
-                            MsgStateMap R::*, std::optional<MsgSevenLogin> R::*,
-                            std::optional<MsgVip> R::*, std::optional<MsgNowLevel> R::*>;
+using Member =
+    std::variant<int R::*, bool R::*, float R::*, std::string R::*, std::vector<int> R::*, MsgStateMap R::*,
+                 std::optional<MsgSevenLogin> R::*, std::optional<MsgVip> R::*, std::optional<MsgNowLevel> R::*>;
 template <typename R>
 struct Field {
   const char* name;
@@ -66,8 +66,7 @@ const Field<MsgNowLevel> kNowLevelFields[] = {
 const Field<MsgState> kStateFields[] = {{"Nums", &MsgState::Nums}, {"Award", &MsgState::Award}};
 const Field<MsgSevenLogin> kSevenLoginFields[] = {{"LastDays", &MsgSevenLogin::LastDays},
                                                   {"RewardDays", &MsgSevenLogin::RewardDays}};
-const Field<MsgVip> kVipFields[] = {{"EndTime", &MsgVip::EndTime},
-                                    {"RewardDays", &MsgVip::RewardDays}};
+const Field<MsgVip> kVipFields[] = {{"EndTime", &MsgVip::EndTime}, {"RewardDays", &MsgVip::RewardDays}};
 
 std::span<const Field<MsgPlayer>> FieldsOf(const MsgPlayer&) { return kPlayerFields; }
 std::span<const Field<MsgNowLevel>> FieldsOf(const MsgNowLevel&) { return kNowLevelFields; }
@@ -130,8 +129,8 @@ bool ValueFromJson(const Json& json, int& out, const std::string& path, std::str
   constexpr auto kMin = std::numeric_limits<int>::min();
   constexpr auto kMax = std::numeric_limits<int>::max();
   const bool fits = (json.is_number_unsigned() && json.get<std::uint64_t>() <= std::uint64_t{kMax}) ||
-                    (json.is_number_integer() && !json.is_number_unsigned() &&
-                     json.get<std::int64_t>() >= kMin && json.get<std::int64_t>() <= kMax);
+                    (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
+                     json.get<std::int64_t>() <= kMax);
   if (!fits) return Fail(error, path, "an integer from -2147483648 to 2147483647", json);
   out = static_cast<int>(json.get<std::int64_t>());
   return true;
@@ -205,16 +204,14 @@ bool RecordFromJson(const Json& json, R& record, const std::string& path, std::s
   for (const auto& item : json.items()) {
     const std::string& name = item.key();
     const Json& value = item.value();
-    const auto field = std::find_if(fields.begin(), fields.end(),
-                                    [&](const auto& f) { return name == f.name; });
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return name == f.name; });
     const std::string fieldPath = path.empty() ? name : path + "." + name;
     if (field == fields.end()) {
       error = fieldPath + ": unknown field";
       return false;
     }
-    const bool ok = std::visit(
-        [&](auto member) { return ValueFromJson(value, record.*member, fieldPath, error); },
-        field->member);
+    const bool ok =
+        std::visit([&](auto member) { return ValueFromJson(value, record.*member, fieldPath, error); }, field->member);
     if (!ok) return false;
   }
   return true;
@@ -222,12 +219,9 @@ bool RecordFromJson(const Json& json, R& record, const std::string& path, std::s
 
 }  // namespace
 
-nlohmann::ordered_json PlayerRecordJson::ToJson(const MsgPlayer& record) {
-  return RecordToJson(record);
-}
+nlohmann::ordered_json PlayerRecordJson::ToJson(const MsgPlayer& record) { return RecordToJson(record); }
 
-bool PlayerRecordJson::FromJson(const nlohmann::ordered_json& json, MsgPlayer& record,
-                                std::string& error) {
+bool PlayerRecordJson::FromJson(const nlohmann::ordered_json& json, MsgPlayer& record, std::string& error) {
   record = MsgPlayer();
   return RecordFromJson(json, record, "", error);
 }

@@ -56,9 +56,12 @@ LocalDateTime SystemClock::NowLocal() {
   const sys_days day = floor<days>(t);
   const year_month_day ymd{day};
   const hh_mm_ss<seconds> hms{t - day};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-          static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+  return {static_cast<int>(ymd.year()),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(hms.hours().count()),
+          static_cast<int>(hms.minutes().count()),
+          static_cast<int>(hms.seconds().count())};
 }
 
 bool SystemClock::SetFixed(const std::string& text) {
@@ -74,9 +77,7 @@ bool SystemClock::SetFixed(const std::string& text) {
   return true;
 }
 
-void SystemClock::SetFixedSeconds(int64_t localSeconds) {
-  Fixed() = {true, localSeconds, 0};
-}
+void SystemClock::SetFixedSeconds(int64_t localSeconds) { Fixed() = {true, localSeconds, 0}; }
 
 void SystemClock::Advance(double seconds) {
   FixedClock& f = Fixed();

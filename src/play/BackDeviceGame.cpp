@@ -89,7 +89,7 @@ void BackDeviceGame::RefreshNum() {
   }
   if (AimAssistImg) {
     const int count = data->GetAimAssist();
-    const char* picture = count == 0       ? "Sprites/AimAssistDef"
+    const char* picture = count == 0      ? "Sprites/AimAssistDef"
                           : data->IsVip() ? "Sprites/AimAssistGold"
                                           : "Sprites/AimAssistSilver";
     ShowSprite(AimAssistImg, picture, aimAssistSprite_);

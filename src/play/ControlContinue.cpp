@@ -23,7 +23,9 @@ namespace {
 
 constexpr float kCloseDelay = 0.1f;
 
-std::string Tr(const std::string& text) { return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text; }
+std::string Tr(const std::string& text) {
+  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
+}
 
 GameData* Data() { return GameData::instance && GameData::instance->playerData ? GameData::instance.get() : nullptr; }
 

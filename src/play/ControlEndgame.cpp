@@ -37,7 +37,9 @@ constexpr int kEndlessScene = 3;
 constexpr float kStarLanding = 1.8f;
 constexpr float kStarLandingSeconds = 0.35f;
 
-std::string Tr(const std::string& text) { return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text; }
+std::string Tr(const std::string& text) {
+  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
+}
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);

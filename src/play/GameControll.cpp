@@ -73,7 +73,8 @@ void GameControll::Start() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
 
   const MsgNowLevel& info = GameData::NowLevel();
-  const int lastLevel = GameData::instance && GameData::instance->playerData ? GameData::instance->playerData->LastLevel : 0;
+  const int lastLevel =
+      GameData::instance && GameData::instance->playerData ? GameData::instance->playerData->LastLevel : 0;
   bool resume = false;
   if (levelPlaying != 0) {
     resume = levelPlaying == info.LevelUnlock && info.GameState != 0 && lastLevel >= levelPlaying;

@@ -102,7 +102,8 @@ void GameControll::RefreshMissionBtn() {
       if (state && state->Award == AwardState::Complete) {
         SetShown(redPoint, true);
         SetPicture(btnMission, "Sprites/rewardBtn");
-        if (auto* button = btnMission ? btnMission->GetComponent<engine::Button>() : nullptr) button->interactable = true;
+        if (auto* button = btnMission ? btnMission->GetComponent<engine::Button>() : nullptr)
+          button->interactable = true;
         return;
       }
       const int progress = state ? state->Nums : 0;

@@ -202,16 +202,9 @@ void Item::OnCollisionEnter2D(const engine::Collision2D& /*collision*/) { TakeDa
 
 void Item::OnTriggerEnter2D(engine::Collider2D& other) {
   switch (other.gameObject().layer()) {
-    case PlayLayers::kBlast:
-      Bom();
-      break;
-    case PlayLayers::kRemove:
-      gameObject().SetActive(false);
-      break;
-    case PlayLayers::kBeam:
-      TakeDamage();
-      break;
-    default:
-      break;
+    case PlayLayers::kBlast: Bom(); break;
+    case PlayLayers::kRemove: gameObject().SetActive(false); break;
+    case PlayLayers::kBeam: TakeDamage(); break;
+    default: break;
   }
 }

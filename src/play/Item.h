@@ -85,6 +85,6 @@ class Item : public engine::Component {
   };
   void Flash(ShownFlash& shown, engine::Handle<ObjectPooler> ObjectPoolerManager::*pool);
 
-  int shownColor_ = 0;  // the colour index of the picture on show
+  int shownColor_ = 0;                 // the colour index of the picture on show
   std::array<ShownFlash, 5> flashes_;  // by hit-effect flag, in GetEffect's order
 };

@@ -25,18 +25,17 @@ class ObjectPoolerManager : public engine::Component {
       triagleTopLeftPooler, triagleTopRightPooler, squareHorizontalBomPooler, squareVerticalBomPooler,
       squareCrossBomPooler, squareSquareBomPooler, laserHorizontalPooler, laserVerticalPooler, laserCrossPooler,
       plusBallPooler, xoayPooler, effectBoomHorizontalPooler, effectBoomVerticalPooler, effectBoomSquarePooler,
-      effectLazerHorizontalPooler, effectLazerVerticalPooler, brokenPooler, effectPlusBallPooler,
-      effectStartPooler, effectTouchSquarePooler, effectTouchTgblPlooer, effectTouchTgbrPooler,
-      effectTouchTgtlPlooer, effectTouchTgtrPooler;
+      effectLazerHorizontalPooler, effectLazerVerticalPooler, brokenPooler, effectPlusBallPooler, effectStartPooler,
+      effectTouchSquarePooler, effectTouchTgblPlooer, effectTouchTgbrPooler, effectTouchTgtlPlooer,
+      effectTouchTgtrPooler;
 
   // ---- Templates ("Prefab/..."), one per pool ----
   std::string squarePrefab, ballPrefab, triangleBottomLeftPrefab, triagleBottomRightPrefab, triagleTopLeftPrefab,
       triagleTopRightPrefab, squareHorizontalBomPrefab, squareVerticalBomPrefab, squareCrossBomPrefab,
-      squareSquareBomPrefab, laserHorizontalPrefab, laserVerticalPrefab, laserCrossPrefab, plusBallPrefab,
-      xoayPrefab, effectBoomHorizontalPrefab, effectBoomVerticalPrefab, effectBoomSquarePrefab,
-      effectLazerHorizontalPrefab, effectLazerVerticalPrefab, brokenPrefab, effectPlusBallPrefab,
-      effectStartPrefab, effectTouchSquarePrefab, effectTouchTgblPrefab, effectTouchTgbtPrefab,
-      effectTouchTgtlPrefab, effectTouchTgtrPrefab;
+      squareSquareBomPrefab, laserHorizontalPrefab, laserVerticalPrefab, laserCrossPrefab, plusBallPrefab, xoayPrefab,
+      effectBoomHorizontalPrefab, effectBoomVerticalPrefab, effectBoomSquarePrefab, effectLazerHorizontalPrefab,
+      effectLazerVerticalPrefab, brokenPrefab, effectPlusBallPrefab, effectStartPrefab, effectTouchSquarePrefab,
+      effectTouchTgblPrefab, effectTouchTgbtPrefab, effectTouchTgtlPrefab, effectTouchTgtrPrefab;
 
   static constexpr int kPoolCount = 28;
 

@@ -35,11 +35,9 @@ constexpr AchieveType kUseEvent[Configure::GOODS_MAX_COUNT] = {AchieveType::UseB
 std::vector<ObjectPooler*> BombOrder() {
   ObjectPoolerManager* m = ObjectPoolerManager::Instance.get();
   if (!m) return {};
-  return {m->triangleBottomLeftPooler.get(),  m->squarePooler.get(),
-          m->triagleTopRightPooler.get(),     m->triagleBottomRightPooler.get(),
-          m->triagleTopLeftPooler.get(),      m->squareHorizontalBomPooler.get(),
-          m->squareVerticalBomPooler.get(),   m->squareCrossBomPooler.get(),
-          m->squareSquareBomPooler.get()};
+  return {m->triangleBottomLeftPooler.get(), m->squarePooler.get(),         m->triagleTopRightPooler.get(),
+          m->triagleBottomRightPooler.get(), m->triagleTopLeftPooler.get(), m->squareHorizontalBomPooler.get(),
+          m->squareVerticalBomPooler.get(),  m->squareCrossBomPooler.get(), m->squareSquareBomPooler.get()};
 }
 
 }  // namespace

@@ -288,8 +288,7 @@ void PlayController<C>::ShowBallAtLaunch() {
 template <class C>
 bool PlayController<C>::AreaHoldsBricks() {
   const engine::Vector2 size = boxCheckAll ? boxCheckAll->size() : engine::Vector2{};
-  hits = engine::Physics2D::BoxCastAll(transform().position(), size, 0, engine::Vector2::zero(), 0,
-                                       kBrickLayerMask);
+  hits = engine::Physics2D::BoxCastAll(transform().position(), size, 0, engine::Vector2::zero(), 0, kBrickLayerMask);
   return !hits.empty();
 }
 

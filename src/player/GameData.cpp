@@ -12,10 +12,10 @@
 #include "data/AtomicFile.h"
 #include "data/CloudPayload.h"
 #include "data/SaveEnvelope.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/SystemClock.h"
 
@@ -37,8 +37,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 std::string CorruptName(const std::string& savePath) {
   const platform::LocalDateTime t = platform::SystemClock::NowLocal();
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   const std::string base = savePath + ".corrupt-" + stamp;
   std::string name = base;
   for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
@@ -106,8 +105,7 @@ void GameData::ApplyNewPlayerDefaults() {
     p.BallList = {1};
     p.BallShape = 1;
   }
-  if (p.GoodsCount.empty())
-    p.GoodsCount.assign(Configure::GOODS_MAX_COUNT, Configure::GoodsDefaultCount);
+  if (p.GoodsCount.empty()) p.GoodsCount.assign(Configure::GOODS_MAX_COUNT, Configure::GoodsDefaultCount);
 }
 
 // A new day clears the daily missions and moves the login run on; NowDays only moves forward,
@@ -250,23 +248,18 @@ int GameData::GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover) {
 // ---- Device settings ----
 
 bool GameData::IsPlayAudio() {
-  return !engine::SettingsStore::HasKey("playaudio") ||
-         engine::SettingsStore::GetInt("playaudio") == 1;
+  return !engine::SettingsStore::HasKey("playaudio") || engine::SettingsStore::GetInt("playaudio") == 1;
 }
 
 void GameData::SetPlayAudio(int state) { engine::SettingsStore::SetInt("playaudio", state); }
 
 bool GameData::IsUseGooglePlay() { return engine::SettingsStore::GetInt("usegoogleplay", 0) == 1; }
 
-void GameData::SetUseGooglePlay(int state) {
-  engine::SettingsStore::SetInt("usegoogleplay", state);
-}
+void GameData::SetUseGooglePlay(int state) { engine::SettingsStore::SetInt("usegoogleplay", state); }
 
 std::string GameData::GetGMail() { return engine::SettingsStore::GetString("gmail", ""); }
 
-void GameData::SetGMail(const std::string& gmail) {
-  engine::SettingsStore::SetString("gmail", gmail);
-}
+void GameData::SetGMail(const std::string& gmail) { engine::SettingsStore::SetString("gmail", gmail); }
 
 bool GameData::IsEvaluate() { return playerData->Evaluate; }
 

@@ -106,8 +106,7 @@ class GameData : public engine::Component {
   int GetGolds();
   /// Adds (or takes, when negative, down to 0) coins and saves; animates coinText towards the new
   /// balance when it is active, with the coin flight from startImage when its object has one.
-  void AddGolds(int addGolds, engine::UiImage* startImage, engine::UiText* coinText,
-                std::function<void()> close);
+  void AddGolds(int addGolds, engine::UiImage* startImage, engine::UiText* coinText, std::function<void()> close);
   /// False, changing nothing, when fewer than qty coins are held.
   bool ReduceGolds(engine::UiText* coinText, int qty);
   /// Counts coinText from its shown number to coinValue in changeCount steps of spaceTime
@@ -173,8 +172,7 @@ class GameData : public engine::Component {
   // ---- Daily award ----
   /// True once per process while today's award is unclaimed.
   bool ShowDayAward();
-  void AddDayAward(int rate, engine::UiImage* imageGold, engine::UiText* coinText,
-                   std::function<void()> close);
+  void AddDayAward(int rate, engine::UiImage* imageGold, engine::UiText* coinText, std::function<void()> close);
 
  private:
   // Load steps.
@@ -193,8 +191,8 @@ class GameData : public engine::Component {
   /// GoodsCount[index], padding a short list with zeros first.
   int& GoodsAt(int index);
 
-  engine::Routine CoinCounter(engine::Handle<engine::UiText> coinText, int coinValue,
-                              int changeCount, float spaceTime);
+  engine::Routine CoinCounter(engine::Handle<engine::UiText> coinText, int coinValue, int changeCount,
+                              float spaceTime);
 
   // Set when a broken save file could not be moved aside: saving would overwrite the player's
   // only copy, so this run keeps its changes in memory.

@@ -15,8 +15,7 @@ constexpr int kExtraBalls = 20;
 // ---- Aim assist ----
 
 void GameData::AddAimAssist(int addNum) {
-  playerData->AimAssist =
-      SaturateToInt(std::max<int64_t>(0, static_cast<int64_t>(playerData->AimAssist) + addNum));
+  playerData->AimAssist = SaturateToInt(std::max<int64_t>(0, static_cast<int64_t>(playerData->AimAssist) + addNum));
   SavePlayerData();
 }
 

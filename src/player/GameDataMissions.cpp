@@ -46,11 +46,8 @@ void GameData::MissionComplete(MissType t, int addNum) {
       break;
     case MissType::PlayGame:
     case MissType::GetStars:
-    case MissType::Online:
-      Advance(*state, addNum, mission->second.Num);
-      break;
-    default:
-      break;
+    case MissType::Online: Advance(*state, addNum, mission->second.Num); break;
+    default: break;
   }
   SavePlayerData();
 }
@@ -107,8 +104,7 @@ MsgState* GameData::AchieveGet(int tid) {
   return reached;
 }
 
-bool GameData::AchieveAward(const AchiebeInfo* info, engine::UiImage* startImage,
-                            engine::UiText* coinText) {
+bool GameData::AchieveAward(const AchiebeInfo* info, engine::UiImage* startImage, engine::UiText* coinText) {
   if (!info) return false;
   MsgState* state = playerData->Achievements.Find(info->Id);
   if (!state || state->Award != AwardState::Complete) return false;

@@ -24,8 +24,7 @@ int GameData::GetGolds() { return playerData->Golds; }
 
 void GameData::AddGolds(int addGolds, engine::UiImage* startImage, engine::UiText* coinText,
                         std::function<void()> close) {
-  playerData->Golds =
-      SaturateToInt(std::max<int64_t>(0, static_cast<int64_t>(playerData->Golds) + addGolds));
+  playerData->Golds = SaturateToInt(std::max<int64_t>(0, static_cast<int64_t>(playerData->Golds) + addGolds));
   SavePlayerData();
   if (!IsShown(coinText)) return;
   ShowCoin(coinText, playerData->Golds, kCounterSteps, kCounterStepSeconds);
@@ -47,8 +46,8 @@ void GameData::ShowCoin(engine::UiText* coinText, int coinValue, int changeCount
 }
 
 // Counts from the number the label shows to the target; a label that disappears midway ends it.
-engine::Routine GameData::CoinCounter(engine::Handle<engine::UiText> coinText, int coinValue,
-                                      int changeCount, float spaceTime) {
+engine::Routine GameData::CoinCounter(engine::Handle<engine::UiText> coinText, int coinValue, int changeCount,
+                                      float spaceTime) {
   float value = 0;
   if (coinText && !coinText->text.empty()) {
     const std::string shown = coinText->text;

@@ -13,8 +13,7 @@ using A = SceneArt;
 
 namespace {
 
-constexpr unsigned kPalette[8] = {0xFF4D5E, 0x3D8BFF, 0x2FD37A, 0xA35CFF,
-                                  0xFF9A2E, 0xFF5CB8, 0xFFE97A, 0xFFC61A};
+constexpr unsigned kPalette[8] = {0xFF4D5E, 0x3D8BFF, 0x2FD37A, 0xA35CFF, 0xFF9A2E, 0xFF5CB8, 0xFFE97A, 0xFFC61A};
 
 }  // namespace
 

@@ -5,18 +5,18 @@
 #include "engine/core/Math.h"
 
 struct DemoLayout {
-  static constexpr float kFieldHalfWidth = 5.2f;   // inner faces of the side walls
-  static constexpr float kFieldTop = 7.4f;         // inner face of the top wall
-  static constexpr float kLaunchY = -6.22f;        // the bottom line the balls start from and return to
+  static constexpr float kFieldHalfWidth = 5.2f;  // inner faces of the side walls
+  static constexpr float kFieldTop = 7.4f;        // inner face of the top wall
+  static constexpr float kLaunchY = -6.22f;       // the bottom line the balls start from and return to
   static constexpr float kBallRadius = 0.13f;
   static constexpr float kFloorTop = kLaunchY - kBallRadius - 0.02f;
-  static constexpr float kWallThickness = 1.f;     // colliders reach well outside the field
-  static constexpr float kWallLine = 0.08f;        // the bright line drawn on each wall's face
+  static constexpr float kWallThickness = 1.f;  // colliders reach well outside the field
+  static constexpr float kWallLine = 0.08f;     // the bright line drawn on each wall's face
 
-  static constexpr float kBallSpeed = 16.f;        // units per second, far below Box2D's limit
-  static constexpr float kRollSpeed = 20.f;        // the roll along the bottom line to the gather point
+  static constexpr float kBallSpeed = 16.f;  // units per second, far below Box2D's limit
+  static constexpr float kRollSpeed = 20.f;  // the roll along the bottom line to the gather point
   static constexpr int kVolleySize = 15;
-  static constexpr int kStepsBetweenBalls = 5;     // 0.1 s at the 0.02 s fixed step
+  static constexpr int kStepsBetweenBalls = 5;  // 0.1 s at the 0.02 s fixed step
 
   /// Aims must climb at least this steeply (degrees above the horizon).
   static constexpr float kMinAimDegrees = 8.f;

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
-constexpr float kPulse = 0.12f;      // extra scale of a shape at the moment of a hit
-constexpr float kBrighten = 0.65f;   // how far a wall's colour goes toward white
+constexpr float kPulse = 0.12f;     // extra scale of a shape at the moment of a hit
+constexpr float kBrighten = 0.65f;  // how far a wall's colour goes toward white
 
 engine::Color Mix(engine::Color a, engine::Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

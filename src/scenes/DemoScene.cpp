@@ -71,8 +71,8 @@ void BuildSky() {
   }
 }
 
-void BuildWall(Transform* parent, const std::string& name, Vector2 center, Vector2 colliderSize,
-               Vector2 lineOffset, Vector2 lineSize, const Material& material) {
+void BuildWall(Transform* parent, const std::string& name, Vector2 center, Vector2 colliderSize, Vector2 lineOffset,
+               Vector2 lineSize, const Material& material) {
   GameObject* wall = Place(name, parent, center);
   wall->SetLayer(L::kSurfaceLayer);
   auto* box = wall->AddComponent<BoxCollider2D>();
@@ -120,12 +120,12 @@ struct ObstacleLayout {
 
 // Boxes and triangles spread so that every aim meets something within a bounce or two.
 constexpr ObstacleLayout kShapes[] = {
-    {"BoxA", false, {-3.3f, 4.6f}, 1.0f, 0, 0},       {"BoxB", false, {0.f, 5.5f}, 1.0f, 0, 1},
-    {"BoxC", false, {3.3f, 4.6f}, 1.0f, 0, 2},        {"BoxD", false, {-1.7f, 2.3f}, 1.0f, 0, 3},
-    {"BoxE", false, {1.7f, 2.3f}, 1.0f, 0, 4},        {"BoxF", false, {-3.6f, 0.1f}, 0.9f, 0, 5},
-    {"BoxG", false, {3.6f, 0.1f}, 0.9f, 0, 7},        {"TriangleA", true, {-4.6f, 6.8f}, 1.2f, -90, 6},
-    {"TriangleB", true, {4.6f, 6.8f}, 1.2f, 180, 1},  {"TriangleC", true, {-1.5f, -2.2f}, 1.0f, 0, 2},
-    {"TriangleD", true, {1.5f, -2.2f}, 1.0f, 90, 4},  {"TriangleE", true, {0.f, 0.4f}, 0.9f, 45, 3},
+    {"BoxA", false, {-3.3f, 4.6f}, 1.0f, 0, 0},      {"BoxB", false, {0.f, 5.5f}, 1.0f, 0, 1},
+    {"BoxC", false, {3.3f, 4.6f}, 1.0f, 0, 2},       {"BoxD", false, {-1.7f, 2.3f}, 1.0f, 0, 3},
+    {"BoxE", false, {1.7f, 2.3f}, 1.0f, 0, 4},       {"BoxF", false, {-3.6f, 0.1f}, 0.9f, 0, 5},
+    {"BoxG", false, {3.6f, 0.1f}, 0.9f, 0, 7},       {"TriangleA", true, {-4.6f, 6.8f}, 1.2f, -90, 6},
+    {"TriangleB", true, {4.6f, 6.8f}, 1.2f, 180, 1}, {"TriangleC", true, {-1.5f, -2.2f}, 1.0f, 0, 2},
+    {"TriangleD", true, {1.5f, -2.2f}, 1.0f, 90, 4}, {"TriangleE", true, {0.f, 0.4f}, 0.9f, 45, 3},
 };
 
 void BuildShape(Transform* parent, const ObstacleLayout& layout, const Material& material) {

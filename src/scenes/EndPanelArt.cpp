@@ -85,14 +85,22 @@ Image HeartImage() {
 
 }  // namespace
 
-Sprite EndPanelArt::Coin() { return A::Cached(kPixelsPerUnit, "EndPanels/coin", [] { return CoinImage(); }); }
+Sprite EndPanelArt::Coin() {
+  return A::Cached(kPixelsPerUnit, "EndPanels/coin", [] { return CoinImage(); });
+}
 
-Sprite EndPanelArt::CloseCross() { return A::Cached(kPixelsPerUnit, "EndPanels/cross", [] { return CrossImage(); }); }
+Sprite EndPanelArt::CloseCross() {
+  return A::Cached(kPixelsPerUnit, "EndPanels/cross", [] { return CrossImage(); });
+}
 
-Sprite EndPanelArt::Rays() { return A::Cached(kPixelsPerUnit, "EndPanels/rays", [] { return RaysImage(); }); }
+Sprite EndPanelArt::Rays() {
+  return A::Cached(kPixelsPerUnit, "EndPanels/rays", [] { return RaysImage(); });
+}
 
 Sprite EndPanelArt::Ring() {
   return A::Cached(kPixelsPerUnit, "EndPanels/ring", [] { return ProceduralTextures::Ring(512, 52, Color::white()); });
 }
 
-Sprite EndPanelArt::Heart() { return A::Cached(kPixelsPerUnit, "EndPanels/heart", [] { return HeartImage(); }); }
+Sprite EndPanelArt::Heart() {
+  return A::Cached(kPixelsPerUnit, "EndPanels/heart", [] { return HeartImage(); });
+}

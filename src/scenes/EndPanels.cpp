@@ -33,7 +33,9 @@ constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
 constexpr Vector2 kBigButton{620, 150};
 
-std::string Tr(const std::string& text) { return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text; }
+std::string Tr(const std::string& text) {
+  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
+}
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, anchor, at, size);
@@ -116,7 +118,7 @@ void BuildStars(Transform* box, ControlEndgame& panel) {
   constexpr float size[3] = {180, 240, 180};
   for (int i = 0; i < 3; ++i) {
     UiImage* image = P::Picture("EffectStar" + std::to_string(i + 1), &row->transform(), at[i], {size[i], size[i]},
-                             LevelArt::Star(false));
+                                LevelArt::Star(false));
     auto* star = image->gameObject().AddComponent<EffectStar>();
     star->rectTransform = image->gameObject().GetComponent<RectTransform>();
     star->img = image;
@@ -155,7 +157,7 @@ void BuildResultButtons(Transform* box, ControlEndgame& panel) {
   panel.imageGold = P::Picture("ImageGold", &ad->transform(), {-280, 0}, {76, 76}, EndPanelArt::Coin());
   // append, not a literal + string: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
   P::Label("Amount", &ad->transform(), {-190, 2}, {100, 76}, 46, Color::white(),
-        std::string("+").append(std::to_string(Configure::EndGamePlayAddAddGolds)));
+           std::string("+").append(std::to_string(Configure::EndGamePlayAddAddGolds)));
   panel.btnAdTxt = ButtonLabel("BtnAdTxt", ad, {95, 2}, {420, 90}, 44);
   ad->gameObject().SetActive(false);
   panel.btnAd = &ad->gameObject();

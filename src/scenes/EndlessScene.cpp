@@ -31,8 +31,8 @@ struct Hud {
 // counters and the sight; under that row, the best score in a pill on the left, with the star
 // that stands for a record, and the floor in a pill on the right.
 Hud BuildTopBar(Transform* canvas) {
-  constexpr float kScoreLeft = 410;  // the counters' right edge
-  constexpr float kScoreWidth = 510;  // up to the sight
+  constexpr float kScoreLeft = 410;                            // the counters' right edge
+  constexpr float kScoreWidth = 510;                           // up to the sight
   constexpr float kBandHeight = 378 + GameHud::kSecondRowTop;  // down to the field's top
   constexpr Vector2 kPillSize{300, kBandHeight};
   Hud hud;

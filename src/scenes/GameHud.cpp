@@ -39,8 +39,8 @@ constexpr int kDialogLayerOrder = 20;
 
 UiText* Label(const std::string& name, Transform* parent, Vector2 at, Vector2 size, float fontSize,
               TextAnchor alignment = TextAnchor::MiddleCenter) {
-  UiText* text = F::AddUiText(F::UiObject(name, parent, {0.5f, 0.5f}, at, size)->gameObject(), "", fontSize,
-                              Color::white());
+  UiText* text =
+      F::AddUiText(F::UiObject(name, parent, {0.5f, 0.5f}, at, size)->gameObject(), "", fontSize, Color::white());
   text->alignment = alignment;
   return text;
 }
@@ -48,7 +48,8 @@ UiText* Label(const std::string& name, Transform* parent, Vector2 at, Vector2 si
 // A square HUD button along the top, its left edge x from the left (x > 0) or its right edge -x
 // from the right edge (x < 0).
 Button* TopButton(const std::string& name, Transform* canvas, float x, const Sprite& face, Color tint) {
-  RectTransform* rect = F::UiObject(name, canvas, {x > 0 ? 0.f : 1.f, 1}, {x, GameHud::kTopRowTop}, {kButton, kButton});
+  RectTransform* rect =
+      F::UiObject(name, canvas, {x > 0 ? 0.f : 1.f, 1}, {x, GameHud::kTopRowTop}, {kButton, kButton});
   F::AddUiImage(rect->gameObject(), face, tint, true);
   return rect->gameObject().AddComponent<Button>();
 }
@@ -73,8 +74,8 @@ void BuildCounters(Transform* canvas, BackDeviceGame& hud) {
 }
 
 // An item button: its picture with the count or the time left in a pill across its foot.
-Button* BuildItem(const std::string& name, Transform* canvas, float x, Handle<UiImage>& picture,
-                  Handle<UiText>& label, const std::string& prefix) {
+Button* BuildItem(const std::string& name, Transform* canvas, float x, Handle<UiImage>& picture, Handle<UiText>& label,
+                  const std::string& prefix) {
   Button* button = TopButton(name, canvas, x, GameHud::ButtonFace(), kButtonFace);
   picture = P::Picture(prefix + "Img", &button->transform(), {0, 12}, {92, 92}, {});
   RectTransform* pill = F::UiObject(prefix + "Pill", &button->transform(), {0.5f, 0}, {0, 14}, {112, 40});

@@ -136,11 +136,15 @@ Sprite LevelArt::BoosterIcon(int index) {
   }
 }
 
-Sprite LevelArt::WarningBand() { return A::Cached(kPixelsPerUnit, "Level/warning", [] { return WarningBandImage(); }); }
+Sprite LevelArt::WarningBand() {
+  return A::Cached(kPixelsPerUnit, "Level/warning", [] { return WarningBandImage(); });
+}
 
 Sprite LevelArt::Disc() {
   return A::Cached(kPixelsPerUnit, "Level/disc",
                    [] { return ProceduralTextures::Disc(96, Color::white(), 10, Color::Hex(0xFFFFFF, 0.6f)); });
 }
 
-Sprite LevelArt::GlowLine() { return A::Cached(kPixelsPerUnit, "Level/glowLine", [] { return GlowLineImage(); }); }
+Sprite LevelArt::GlowLine() {
+  return A::Cached(kPixelsPerUnit, "Level/glowLine", [] { return GlowLineImage(); });
+}

@@ -36,9 +36,11 @@ struct Hud {
 
 void BuildTopBar(Transform* canvas, Hud& hud) {
   // The stage over the score in the middle of the HUD's row of buttons (GameHud).
-  GameObject* stage = &PlayField::UiObject("TxtStage", canvas, {0.5f, 1}, {0, GameHud::kStageTop}, {250, 42})->gameObject();
+  GameObject* stage =
+      &PlayField::UiObject("TxtStage", canvas, {0.5f, 1}, {0, GameHud::kStageTop}, {250, 42})->gameObject();
   hud.stage = PlayField::AddUiText(*stage, "", 34, PlayField::kLabelColor);
-  GameObject* score = &PlayField::UiObject("TxtScore", canvas, {0.5f, 1}, {0, GameHud::kScoreTop}, {250, 80})->gameObject();
+  GameObject* score =
+      &PlayField::UiObject("TxtScore", canvas, {0.5f, 1}, {0, GameHud::kScoreTop}, {250, 80})->gameObject();
   hud.score = PlayField::AddUiText(*score, "0", 72, Color::white());
 
   constexpr float barWidth = 640;
@@ -55,8 +57,8 @@ void BuildTopBar(Transform* canvas, Hud& hud) {
   // The icons stand where their stars are earned: the first points, 70 percent, the full score.
   constexpr float at[3] = {0.05f, 0.7f, 1.f};
   for (int i = 0; i < 3; ++i) {
-    RectTransform* icon = PlayField::UiObject("EffectStar" + std::to_string(i + 1), &back->transform(),
-                                              {at[i], 0.5f}, {0, 4}, {72, 72});
+    RectTransform* icon =
+        PlayField::UiObject("EffectStar" + std::to_string(i + 1), &back->transform(), {at[i], 0.5f}, {0, 4}, {72, 72});
     auto* image = PlayField::AddUiImage(icon->gameObject(), LevelArt::Star(false), Color::white());
     image->preserveAspect = true;
     auto* star = icon->gameObject().AddComponent<EffectStar>();
@@ -130,8 +132,7 @@ void LevelScene::Build(Scene&) {
   BuildTopBar(&hudRoot->transform(), hud);
   BuildBottomBar(&hudRoot->transform(), hud);
   BuildTutorial(&hudRoot->transform(), hud);
-  const GameHud::Parts hudParts =
-      GameHud::Build(&hudRoot->transform(), &hud.boosters.shootGroup->transform(), true);
+  const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &hud.boosters.shootGroup->transform(), true);
 
   const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   GameObject* panelEndgame = panels.endgame;

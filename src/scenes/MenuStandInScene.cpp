@@ -4,7 +4,9 @@
 #include "engine/core/Scene.h"
 #include "screens/Bootrap.h"
 
-void MenuStandInScene::Register() { engine::SceneManager::RegisterScene(kName, kBuildIndex, &MenuStandInScene::Build); }
+void MenuStandInScene::Register() {
+  engine::SceneManager::RegisterScene(kName, kBuildIndex, &MenuStandInScene::Build);
+}
 
 void MenuStandInScene::Build(engine::Scene&) {
   engine::Log::Info("the menu is not built yet: back to the play scene");

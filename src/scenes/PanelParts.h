@@ -39,7 +39,8 @@ class PanelParts {
                                   engine::Color color = engine::Color::white());
   /// A label centred at `at`.
   static engine::UiText* Label(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                               engine::Vector2 size, float fontSize, engine::Color color, const std::string& text = "");
+                               engine::Vector2 size, float fontSize, engine::Color color,
+                               const std::string& text = "");
 
   /// The button's click calls call on the component for as long as the component lives.
   template <class C, class Call>

@@ -146,7 +146,8 @@ HowtoPlay* BuildHowtoPlay(Transform* layer) {
   auto* howto = root->AddComponent<HowtoPlay>();
   std::array<Sprite*, HowtoPlay::kPages> pages = {&howto->tut1, &howto->tut2, &howto->tut3, &howto->tut4, &howto->tut5,
                                                   &howto->tut6, &howto->tut7, &howto->tut8, &howto->tut9};
-  for (int n = 1; n <= HowtoPlay::kPages; ++n) *pages[n - 1] = PlaySprites::Load(std::string("howto/tut") + std::to_string(n));
+  for (int n = 1; n <= HowtoPlay::kPages; ++n)
+    *pages[n - 1] = PlaySprites::Load(std::string("howto/tut") + std::to_string(n));
 
   Transform* box = P::Box(&root->transform(), {0, 0}, {980, 1540});
   howto->textTitle = Title(box, 56, 640, 68);

@@ -103,7 +103,8 @@ void BuildBooster(Transform* group, int index, const char* name, float x) {
   PlayField::AddUiImage(badge->gameObject(), {}, Color::Hex(0xFF4D5E))->cornerRadius = 25;
   PlayField::AddUiText(badge->gameObject(), "x0", 32, Color::white());
 
-  RectTransform* priceGroup = PlayField::UiObject("PriceGroup" + k, &button->transform(), {0.5f, 0}, {0, 6}, {120, 44});
+  RectTransform* priceGroup =
+      PlayField::UiObject("PriceGroup" + k, &button->transform(), {0.5f, 0}, {0, 6}, {120, 44});
   PlayField::AddUiImage(priceGroup->gameObject(), {}, Color::Hex(0x141A3E, 0.9f))->cornerRadius = 22;
   RectTransform* price =
       PlayField::UiObject("GoodsPrice" + k, &priceGroup->transform(), {0.5f, 0.5f}, {0, 0}, {110, 40});

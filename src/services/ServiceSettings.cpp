@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 
 namespace {

@@ -35,7 +35,8 @@ constexpr int kMaxLoadRetries = 3;
 const admob::Purpose* admob::PurposeOf(const std::string& adid) {
   static const Purpose purposes[] = {
       {&ItemADUnitId, &admob::itemRewardedAd, &admob::ItemLoadTimes, "HandleRewardedAdLoaded Item event received ",
-       "Item HandleRewardedAdFailedToLoad event received with message: ", "HandleRewardedAdClosed Item event received"},
+       "Item HandleRewardedAdFailedToLoad event received with message: ",
+       "HandleRewardedAdClosed Item event received"},
       {&ForGoldADUnitId, &admob::forGoldRewardedAd, &admob::ForGoldLoadTimes,
        "HandleRewardedAdLoaded ForGold event received ",
        "Item HandleRewardedAdFailedToLoad ForGold event received with message: ",

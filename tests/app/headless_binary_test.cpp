@@ -76,12 +76,12 @@ class HeadlessBinaryTest : public ::testing::Test {
 
 TEST_F(HeadlessBinaryTest, AnswersEveryLineAndExitsAtEndOfInput) {
   const ProcessRun r = Quellzor(Headless(),
-                         "{\"cmd\":\"frames\",\"n\":2}\n"
-                         "this is not json\n"
-                         "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":1,\"y\":1}\n"
-                         "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":1,\"y\":1}\n"
-                         "{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":60}\r\n"
-                         "{\"cmd\":\"state\"}");  // the last line has no newline
+                                "{\"cmd\":\"frames\",\"n\":2}\n"
+                                "this is not json\n"
+                                "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":1,\"y\":1}\n"
+                                "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":1,\"y\":1}\n"
+                                "{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":60}\r\n"
+                                "{\"cmd\":\"state\"}");  // the last line has no newline
   EXPECT_EQ(r.status, 0);
   ASSERT_EQ(r.lines.size(), 6u);
   std::vector<Json> a;

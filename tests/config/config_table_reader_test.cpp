@@ -63,7 +63,8 @@ TEST_F(TableReaderTest, MissionCellsFillTheirFields) {
 }
 
 TEST_F(TableReaderTest, AchievementTiersKeepFileOrder) {
-  AchieveTable table = ConfigTableReader::ReadAchievement("h\n2|Breaker|Destroy X bricks|203:500:90;201:10:20;202:50:40");
+  AchieveTable table =
+      ConfigTableReader::ReadAchievement("h\n2|Breaker|Destroy X bricks|203:500:90;201:10:20;202:50:40");
   ASSERT_TRUE(table.contains(2));
   const AchieveCfg& a = table.at(2);
   EXPECT_EQ(a.TypeId, 2);
@@ -187,8 +188,8 @@ TEST_F(TableReaderTest, BrokenRowIsLoggedAndEndsTheTable) {
 
 // Achievements and balls: a later row replaces the earlier record but keeps its place in the walk.
 TEST_F(TableReaderTest, RepeatedAchievementReplacesAndKeepsItsPlace) {
-  AchieveTable table = ConfigTableReader::ReadAchievement(
-      "h\n3|First|D|301:1:1;302:5:5\n1|One|D|101:1:1\n3|Second|D|303:9:9");
+  AchieveTable table =
+      ConfigTableReader::ReadAchievement("h\n3|First|D|301:1:1;302:5:5\n1|One|D|101:1:1\n3|Second|D|303:9:9");
   EXPECT_EQ(KeysOf(table), (std::vector<int>{3, 1}));
   EXPECT_EQ(table.at(3).Title, "Second");
   ASSERT_EQ(table.at(3).List.size(), 1u);

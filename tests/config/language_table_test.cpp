@@ -46,10 +46,10 @@ TEST_F(LanguageLookupTest, LanguageIdPicksTheColumn) {
     int language;
     std::string expected;
   } cases[] = {
-      {"Shop", 0, "Shop"},      {"Shop", 1, "商店"},       {"Shop", 2, "ショップ"},
-      {"Shop", 3, "Boutique"},  {"Score", 3, "Score\r"},   // a CRLF file leaves the CR behind
-      {"Sound", 1, ""},                                     // an empty cell is a translation
-      {"Twice", 1, "one"},      {"Twice", 2, "Twice"},     {"Twice", 3, "three"},
+      {"Shop", 0, "Shop"},     {"Shop", 1, "商店"},     {"Shop", 2, "ショップ"},
+      {"Shop", 3, "Boutique"}, {"Score", 3, "Score\r"},  // a CRLF file leaves the CR behind
+      {"Sound", 1, ""},                                  // an empty cell is a translation
+      {"Twice", 1, "one"},     {"Twice", 2, "Twice"},   {"Twice", 3, "three"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key + " in language " + std::to_string(c.language));

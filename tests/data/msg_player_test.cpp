@@ -27,17 +27,16 @@ TEST(MsgPlayerEncode, FieldsAsTheFileHoldsThem) {
       {"golds 300", [](MsgPlayer& p) { p.Golds = 300; }, "10 AC 02"},
       {"golds -5", [](MsgPlayer& p) { p.Golds = -5; }, "10 FB FF FF FF FF FF FF FF FF 01"},
       {"evaluate", [](MsgPlayer& p) { p.Evaluate = true; }, "18 01"},
-      {"level stars", [](MsgPlayer& p) { p.LevelStar = {3, 2, 1}; }, "82 01 03 03 02 01"},
-      {"negative list element", [](MsgPlayer& p) { p.BallList = {-1}; },
-       "6A 0A FF FF FF FF FF FF FF FF FF 01"},
-      {"mission", [](MsgPlayer& p) { p.Missions.Set(3, State(1)); },
-       "42 06 08 03 12 02 08 01"},
-      {"key 0 is left out", [](MsgPlayer& p) { p.Achievements.Set(0, State(0, 1)); },
-       "3A 04 12 02 10 01"},
-      {"absent value is left out", [](MsgPlayer& p) { p.Achievements.Set(7, std::nullopt); },
-       "3A 02 08 07"},
-      {"zero state is still written", [](MsgPlayer& p) { p.Missions.Set(1, MsgState{}); },
-       "42 04 08 01 12 00"},
+      {"level stars",
+       [](MsgPlayer& p) {
+         p.LevelStar = {3, 2, 1};
+       },
+       "82 01 03 03 02 01"},
+      {"negative list element", [](MsgPlayer& p) { p.BallList = {-1}; }, "6A 0A FF FF FF FF FF FF FF FF FF 01"},
+      {"mission", [](MsgPlayer& p) { p.Missions.Set(3, State(1)); }, "42 06 08 03 12 02 08 01"},
+      {"key 0 is left out", [](MsgPlayer& p) { p.Achievements.Set(0, State(0, 1)); }, "3A 04 12 02 10 01"},
+      {"absent value is left out", [](MsgPlayer& p) { p.Achievements.Set(7, std::nullopt); }, "3A 02 08 07"},
+      {"zero state is still written", [](MsgPlayer& p) { p.Missions.Set(1, MsgState{}); }, "42 04 08 01 12 00"},
       {"two-byte tags",
        [](MsgPlayer& p) {
          p.MaxScore = 1, p.BombCount = 2, p.MultipleCount = 3, p.LandmineCount = 4;
@@ -52,9 +51,7 @@ TEST(MsgPlayerEncode, FieldsAsTheFileHoldsThem) {
        },
        "52 04 08 02 10 01 B2 01 02 08 04 CA 01 03 01 01 01"},
       {"field order follows field numbers",
-       [](MsgPlayer& p) {
-         p.EndlessMaxScore = 1, p.DataVersion = 1, p.BallShape = 1, p.NowDays = 2;
-       },
+       [](MsgPlayer& p) { p.EndlessMaxScore = 1, p.DataVersion = 1, p.BallShape = 1, p.NowDays = 2; },
        "08 01 48 02 70 01 D0 01 01"},
   };
   for (const auto& c : cases) {
@@ -315,8 +312,8 @@ TEST(MsgPlayerDecode, CutsOfASmallRecord) {
     int expected;
     int golds;
   } cases[] = {
-      {1, -2, 0}, {2, -2, 0x2C}, {3, 0, 300}, {4, -1, 300}, {5, -2, 300}, {6, -2, 300},
-      {7, 0, 300}, {8, -2, 300}, {9, -1, 300}, {10, -2, 300}, {11, -2, 300}, {12, 0, 300},
+      {1, -2, 0},  {2, -2, 0x2C}, {3, 0, 300},  {4, -1, 300},  {5, -2, 300},  {6, -2, 300},
+      {7, 0, 300}, {8, -2, 300},  {9, -1, 300}, {10, -2, 300}, {11, -2, 300}, {12, 0, 300},
   };
   for (const auto& c : cases) {
     MsgPlayer p;

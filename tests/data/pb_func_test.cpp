@@ -134,7 +134,12 @@ TEST(PbFuncZigZag, MapsSignsOntoOddAndEven) {
   const struct {
     int n;
     std::uint32_t z;
-  } cases[] = {{0, 0}, {-1, 1}, {1, 2}, {-2, 3}, {2, 4}, {123, 246},
+  } cases[] = {{0, 0},
+               {-1, 1},
+               {1, 2},
+               {-2, 3},
+               {2, 4},
+               {123, 246},
                {std::numeric_limits<int>::max(), 0xFFFFFFFEu},
                {std::numeric_limits<int>::min(), 0xFFFFFFFFu}};
   for (const auto& c : cases) {
@@ -188,8 +193,7 @@ TEST(PbFuncSkip, DeeplyNestedGroupsDoNotExhaustTheStack) {
   const int depth = 1 << 20;
   Bytes bytes(depth, 0x0B);
   bytes.insert(bytes.end(), depth, 0x0C);
-  EXPECT_EQ(PbFunc::skipDefaultField(bytes, 0, static_cast<int>(bytes.size())),
-            static_cast<int>(bytes.size()));
+  EXPECT_EQ(PbFunc::skipDefaultField(bytes, 0, static_cast<int>(bytes.size())), static_cast<int>(bytes.size()));
   bytes.pop_back();
   EXPECT_EQ(PbFunc::skipDefaultField(bytes, 0, static_cast<int>(bytes.size())), -2);
 }
@@ -202,8 +206,12 @@ TEST(PbFuncUtf8, KeepsValidTextAndReplacesEachBrokenSequence) {
   } cases[] = {
       {"ascii", "61 62", "ab"},
       {"two, three and four bytes", "C3 A9 E4 B8 AD F0 9F 8E B1", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x8E\xB1"},
-      {"lone continuation", "61 80 62", "a\xEF\xBF\xBD" "b"},
-      {"cut sequence as one unit", "E4 B8 61", "\xEF\xBF\xBD" "a"},
+      {"lone continuation", "61 80 62",
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"cut sequence as one unit", "E4 B8 61",
+       "\xEF\xBF\xBD"
+       "a"},
       {"cut at the end", "F0 9F 8E", "\xEF\xBF\xBD"},
       {"overlong", "C0 AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"surrogate", "ED A0 80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -32,10 +32,10 @@ TEST(PlayerRecordJson, PrintsEveryFieldByItsRecordName) {
   std::vector<std::string> names;
   for (const auto& [name, value] : json.items()) names.push_back(name);
   const std::vector<std::string> expected = {
-      "DataVersion", "Golds", "Evaluate", "TotalStars", "AimAssist", "AddBallsEndTime",
-      "Achievements", "Missions", "NowDays", "SevenLogin", "GiftId", "GiftEndTime", "BallList",
-      "BallShape", "Vip", "LevelStar", "MaxScore", "BombCount", "MultipleCount", "LandmineCount",
-      "LastLevel", "LevelInfo", "DayAward", "FirstThreeStar", "GoodsCount", "EndlessMaxScore"};
+      "DataVersion", "Golds",     "Evaluate",       "TotalStars", "AimAssist",      "AddBallsEndTime", "Achievements",
+      "Missions",    "NowDays",   "SevenLogin",     "GiftId",     "GiftEndTime",    "BallList",        "BallShape",
+      "Vip",         "LevelStar", "MaxScore",       "BombCount",  "MultipleCount",  "LandmineCount",   "LastLevel",
+      "LevelInfo",   "DayAward",  "FirstThreeStar", "GoodsCount", "EndlessMaxScore"};
   EXPECT_EQ(names, expected);
 
   EXPECT_EQ(json["Golds"], -5);
@@ -46,10 +46,9 @@ TEST(PlayerRecordJson, PrintsEveryFieldByItsRecordName) {
   EXPECT_EQ(json["Vip"].dump(), R"({"EndTime":0,"RewardDays":0})");
   EXPECT_EQ(json["BallList"].dump(), "[1,4]");
   EXPECT_EQ(json["LevelStar"].dump(), "[]");
-  EXPECT_EQ(json["LevelInfo"].dump(),
-            R"({"LevelUnlock":2,"HorizontalKey":"中","HorizontalValue":"","LevelBall":0,)"
-            R"("LevelPlaying":0,"Score":0,"PosBallFirstX":-9.98,"PosBallFirstY":0.0,)"
-            R"("OtherBall":0,"GameState":0})");
+  EXPECT_EQ(json["LevelInfo"].dump(), R"({"LevelUnlock":2,"HorizontalKey":"中","HorizontalValue":"","LevelBall":0,)"
+                                      R"("LevelPlaying":0,"Score":0,"PosBallFirstX":-9.98,"PosBallFirstY":0.0,)"
+                                      R"("OtherBall":0,"GameState":0})");
 }
 
 TEST(PlayerRecordJson, ComesBackAsTheSameRecordAndBytes) {
@@ -60,8 +59,7 @@ TEST(PlayerRecordJson, ComesBackAsTheSameRecordAndBytes) {
 
   MsgPlayer back;
   std::string error;
-  ASSERT_TRUE(PlayerRecordJson::FromJson(Json::parse(PlayerRecordJson::ToJson(decoded).dump()), back, error))
-      << error;
+  ASSERT_TRUE(PlayerRecordJson::FromJson(Json::parse(PlayerRecordJson::ToJson(decoded).dump()), back, error)) << error;
   EXPECT_EQ(Encode(back), bytes);
   EXPECT_EQ(back.Missions, decoded.Missions);
   EXPECT_EQ(back.LevelInfo->HorizontalKey, decoded.LevelInfo->HorizontalKey);

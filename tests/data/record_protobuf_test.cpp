@@ -1,8 +1,8 @@
 // Cross-check of the record codec against the protobuf library: for records without a launch
 // point, the library reads the game's bytes as the same values, the library's bytes for those
 // values are the game's bytes, and the game reads the library's bytes back as the same record.
-#include <gtest/gtest.h>
 #include <google/protobuf/util/message_differencer.h>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
@@ -183,10 +183,9 @@ class RandomRecords {
 
   MsgPlayer Next() {
     MsgPlayer p;
-    for (int* field : {&p.DataVersion, &p.Golds, &p.TotalStars, &p.AimAssist, &p.AddBallsEndTime,
-                       &p.NowDays, &p.GiftId, &p.GiftEndTime, &p.BallShape, &p.MaxScore,
-                       &p.BombCount, &p.MultipleCount, &p.LandmineCount, &p.LastLevel,
-                       &p.DayAward, &p.EndlessMaxScore}) {
+    for (int* field : {&p.DataVersion, &p.Golds, &p.TotalStars, &p.AimAssist, &p.AddBallsEndTime, &p.NowDays,
+                       &p.GiftId, &p.GiftEndTime, &p.BallShape, &p.MaxScore, &p.BombCount, &p.MultipleCount,
+                       &p.LandmineCount, &p.LastLevel, &p.DayAward, &p.EndlessMaxScore}) {
       *field = Int();
     }
     p.Evaluate = Chance(2), p.FirstThreeStar = Chance(2);
@@ -199,8 +198,8 @@ class RandomRecords {
     FillList(p.GoodsCount);
     if (Chance(2)) {
       auto& level = p.LevelInfo.emplace();
-      for (int* field : {&level.LevelUnlock, &level.LevelBall, &level.LevelPlaying, &level.Score,
-                         &level.OtherBall, &level.GameState}) {
+      for (int* field : {&level.LevelUnlock, &level.LevelBall, &level.LevelPlaying, &level.Score, &level.OtherBall,
+                         &level.GameState}) {
         *field = Int();
       }
       level.HorizontalKey = Text();
@@ -213,8 +212,8 @@ class RandomRecords {
   bool Chance(int oneIn) { return std::uniform_int_distribution<int>(1, oneIn)(rng_) == 1; }
 
   int Int() {
-    static constexpr int kEdges[] = {0, 1, -1, 127, 128, 16383, 16384, 2097151, 2097152,
-                                     268435455, 268435456, INT_MAX, INT_MIN};
+    static constexpr int kEdges[] = {0,       1,       -1,        127,       128,     16383,  16384,
+                                     2097151, 2097152, 268435455, 268435456, INT_MAX, INT_MIN};
     if (Chance(3)) return kEdges[std::uniform_int_distribution<std::size_t>(0, std::size(kEdges) - 1)(rng_)];
     return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng_);
   }
@@ -239,7 +238,8 @@ class RandomRecords {
     static const char* kPieces[] = {"a", "9", ",", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x8E\xB1", " "};
     std::string s;
     const int n = std::uniform_int_distribution<int>(0, 200)(rng_);
-    for (int k = 0; k < n; ++k) s += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng_)];
+    for (int k = 0; k < n; ++k)
+      s += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng_)];
     return s;
   }
 

@@ -8,8 +8,7 @@
 
 namespace {
 
-const char* kEmptyEnvelope =
-    "00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0F 01 00 00 00 00 00 00 00 02 0B";
+const char* kEmptyEnvelope = "00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0F 01 00 00 00 00 00 00 00 02 0B";
 
 TEST(SaveEnvelope, EmptyRecordIsTheTwentyEightByteEnvelope) {
   EXPECT_EQ(ToHex(SaveEnvelope::Write({})), kEmptyEnvelope);

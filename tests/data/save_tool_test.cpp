@@ -80,13 +80,12 @@ TEST_F(SaveToolTest, DecodeThenEncodeGivesTheSameBytes) {
   const struct {
     const char* flag;
     Bytes file;
-  } cases[] = {{"", SaveEnvelope::Write(record)}, {"--raw", record}, {"--raw", Bytes()},
-               {"", SaveEnvelope::Write({})}};
+  } cases[] = {
+      {"", SaveEnvelope::Write(record)}, {"--raw", record}, {"--raw", Bytes()}, {"", SaveEnvelope::Write({})}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("flag '") + c.flag + "', " + std::to_string(c.file.size()) + " bytes");
     WriteFile("in", c.file);
-    ASSERT_EQ(Run(std::string("decode ") + c.flag + " '" + Path("in") + "' > '" + Path("json") + "'"), 0)
-        << Stderr();
+    ASSERT_EQ(Run(std::string("decode ") + c.flag + " '" + Path("in") + "' > '" + Path("json") + "'"), 0) << Stderr();
     ASSERT_EQ(Run(std::string("encode ") + c.flag + " < '" + Path("json") + "' > '" + Path("out") + "'"), 0)
         << Stderr();
     EXPECT_EQ(ToHex(ReadFile("out")), ToHex(c.file));
@@ -111,8 +110,8 @@ TEST_F(SaveToolTest, PrintsTheRecordAsJson) {
   WriteFile("in", SaveEnvelope::Write(Encode(GameRecord())));
   ASSERT_EQ(Run("decode '" + Path("in") + "' > '" + Path("json") + "'"), 0) << Stderr();
   const std::string json = ReadText("json");
-  for (const char* piece : {"\"Golds\": 930", "\"1201\": {", "\"PosBallFirstX\": -9.98",
-                            "\"PosBallFirstY\": -6.22", "\"GoodsCount\": [", "\"SevenLogin\": {"}) {
+  for (const char* piece : {"\"Golds\": 930", "\"1201\": {", "\"PosBallFirstX\": -9.98", "\"PosBallFirstY\": -6.22",
+                            "\"GoodsCount\": [", "\"SevenLogin\": {"}) {
     EXPECT_NE(json.find(piece), std::string::npos) << piece << " in\n" << json;
   }
 }
@@ -125,17 +124,16 @@ TEST_F(SaveToolTest, BadInputExitsWithStatusTwo) {
     const char* message;
   } cases[] = {
       {"cut record", Hex("10 AC"), "decode --raw $IN", "result code -2"},
-      {"record with an overlong varint", Hex("10 80 80 80 80 80 80 80 80 80 80 01"),
-       "decode --raw $IN", "result code -1"},
+      {"record with an overlong varint", Hex("10 80 80 80 80 80 80 80 80 80 80 01"), "decode --raw $IN",
+       "result code -1"},
       {"unknown field with wire type 7", Hex("F7 01"), "decode --raw $IN", "result code -3"},
-      {"bad record inside a good envelope", SaveEnvelope::Write(Hex("00")), "decode $IN",
-       "result code -2"},
+      {"bad record inside a good envelope", SaveEnvelope::Write(Hex("00")), "decode $IN", "result code -2"},
       {"not an envelope", Hex("10 AC 02"), "decode $IN", "not a save file"},
       {"not a zlib stream", Hex("10 AC 02"), "decode --zlib $IN", "not a cloud payload"},
       {"missing file", Bytes(), "decode $IN.missing", "cannot read"},
       {"bad JSON", Hex("7B 22 47"), "encode < $IN", "bad JSON"},
-      {"wrong type", Bytes{'{', '"', 'G', 'o', 'l', 'd', 's', '"', ':', '"', 'x', '"', '}'},
-       "encode < $IN", "bad record: Golds: expected an integer"},
+      {"wrong type", Bytes{'{', '"', 'G', 'o', 'l', 'd', 's', '"', ':', '"', 'x', '"', '}'}, "encode < $IN",
+       "bad record: Golds: expected an integer"},
   };
   for (const auto& c : cases) {
     WriteFile("in", c.file);

@@ -65,13 +65,15 @@ class PhysicsFixture : public EngineTest {
   }
 
   /// A static box (no body of its own).
-  static engine::GameObject* Box(const std::string& name, engine::Vector2 center, engine::Vector2 size, int layer = 0) {
+  static engine::GameObject* Box(const std::string& name, engine::Vector2 center, engine::Vector2 size,
+                                 int layer = 0) {
     engine::GameObject* o = Make(name, center, layer);
     o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     return o;
   }
 
-  static engine::GameObject* Trigger(const std::string& name, engine::Vector2 center, engine::Vector2 size, int layer = 0) {
+  static engine::GameObject* Trigger(const std::string& name, engine::Vector2 center, engine::Vector2 size,
+                                     int layer = 0) {
     engine::GameObject* o = Box(name, center, size, layer);
     o->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     return o;

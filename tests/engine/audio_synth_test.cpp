@@ -82,7 +82,8 @@ TEST(AudioSynthTest, MixingAndNormalizingKeepACueBelowClipping) {
   AudioSynth::Samples silence = AudioSynth::Silence(0.1f);
   AudioSynth::Normalize(silence);
   EXPECT_EQ(Peak(silence), 0);
-  auto clip = AudioClip::Make("arpeggio", AudioSynth::Concat({AudioSynth::Tone(523, 0.1f), AudioSynth::Silence(0.05f)}));
+  auto clip =
+      AudioClip::Make("arpeggio", AudioSynth::Concat({AudioSynth::Tone(523, 0.1f), AudioSynth::Silence(0.05f)}));
   EXPECT_NEAR(clip->length(), 0.15f, 1e-4);
 }
 

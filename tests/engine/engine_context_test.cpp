@@ -50,7 +50,9 @@ TEST_F(EngineContextTest, AnEngineStartsWithoutWhatTheLastOneLeftBehind) {
          GameObject::Create("Box")->AddComponent<BoxCollider2D>()->SetSize({1, 1});
          Frames(1);
        },
-       [] { return Physics2D::OverlapBoxAll({0, 0}, {1, 1}, 0).empty(); }},
+       [] {
+         return Physics2D::OverlapBoxAll({0, 0}, {1, 1}, 0).empty();
+       }},
       {"a texture made at run time", [] { RenderSystem::Active()->CreateTexture("test/left", Image(2, 2)); },
        [] { return RenderSystem::Active()->FindTexture("test/left") == nullptr; }},
   };

@@ -104,9 +104,11 @@ TEST_F(InputDispatchTest, AClickIsAPressAndAReleaseOnTheSameButton) {
       {"press and release inside", {{PointerPhase::Down, in}, {PointerPhase::Up, in}}, 1},
       {"release outside", {{PointerPhase::Down, in}, {PointerPhase::Drag, out}, {PointerPhase::Up, out}}, 0},
       {"press outside, release inside",
-       {{PointerPhase::Down, out}, {PointerPhase::Drag, in}, {PointerPhase::Up, in}}, 0},
+       {{PointerPhase::Down, out}, {PointerPhase::Drag, in}, {PointerPhase::Up, in}},
+       0},
       {"leave and come back",
-       {{PointerPhase::Down, in}, {PointerPhase::Drag, out}, {PointerPhase::Drag, in}, {PointerPhase::Up, in}}, 1},
+       {{PointerPhase::Down, in}, {PointerPhase::Drag, out}, {PointerPhase::Drag, in}, {PointerPhase::Up, in}},
+       1},
       {"release without a press", {{PointerPhase::Up, in}}, 0},
   };
   MakeButton("b", {500, 500}, {200, 200});
@@ -188,7 +190,8 @@ TEST_F(InputDispatchTest, APointerAreaGetsPressDragReleaseAndLeave) {
   Input::InjectPointerAtWorld(PointerPhase::Drag, {5.5f, 2.5f});  // still dragged from the area
   Input::InjectPointerAtWorld(PointerPhase::Up, {5.5f, 2.5f});
   Frames(1);
-  EXPECT_EQ(events_, (Events{"field:press", "field:drag", "field:leave", "field:drag", "field:drag", "field:release"}));
+  EXPECT_EQ(events_,
+            (Events{"field:press", "field:drag", "field:leave", "field:drag", "field:drag", "field:release"}));
 
   // The driver's "exit" reaches the area the pointer is on.
   events_.clear();

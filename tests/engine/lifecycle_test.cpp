@@ -72,13 +72,11 @@ TEST_F(LifecycleTest, CallbacksFollowTheFrameOrderAcrossFrames) {
   Frames(4, 0.03f);
 
   Log expected = {
-      "0:A.Awake", "0:A.OnEnable",
-      "1:A.Start", "1:A.FixedUpdate", "1:A.AfterFixed", "1:A.Update", "1:B.Awake", "1:B.OnEnable",
-      "2:B.Start", "2:A.FixedUpdate", "2:B.FixedUpdate", "2:A.FixedUpdate", "2:B.FixedUpdate",
-      "2:A.Update", "2:B.Update", "2:A.AfterFrame",
-      "3:A.FixedUpdate", "3:B.FixedUpdate", "3:A.AfterFixed", "3:A.Update", "3:B.Update",
-      "3:A.OnDisable", "3:A.OnDestroy",
-      "4:B.FixedUpdate", "4:B.FixedUpdate", "4:B.Update",
+      "0:A.Awake",       "0:A.OnEnable", "1:A.Start",  "1:A.FixedUpdate", "1:A.AfterFixed",  "1:A.Update",
+      "1:B.Awake",       "1:B.OnEnable", "2:B.Start",  "2:A.FixedUpdate", "2:B.FixedUpdate", "2:A.FixedUpdate",
+      "2:B.FixedUpdate", "2:A.Update",   "2:B.Update", "2:A.AfterFrame",  "3:A.FixedUpdate", "3:B.FixedUpdate",
+      "3:A.AfterFixed",  "3:A.Update",   "3:B.Update", "3:A.OnDisable",   "3:A.OnDestroy",   "4:B.FixedUpdate",
+      "4:B.FixedUpdate", "4:B.Update",
   };
   EXPECT_EQ(log, expected);
   EXPECT_FALSE(aObject);
@@ -102,7 +100,7 @@ TEST_F(LifecycleTest, ActivationRunsEnableAndDisableDownTheTree) {
   Frames(1);
   parent->SetActive(true);
   Frames(1);
-  Log expected = {"1:Child.OnEnable", "2:Child.Start", "2:Child.FixedUpdate", "2:Child.Update",
+  Log expected = {"1:Child.OnEnable",  "2:Child.Start",    "2:Child.FixedUpdate", "2:Child.Update",
                   "2:Child.OnDisable", "3:Child.OnEnable", "4:Child.FixedUpdate", "4:Child.Update"};
   EXPECT_EQ(log, expected) << "Start runs once; the inactive child is never enabled";
   EXPECT_FALSE(hidden->gameObject().activeInHierarchy());
@@ -117,8 +115,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {
   r->SetEnabled(true);
   Frames(1);
   // 1/60 s frames: frame 1 has no fixed step yet, frame 3 has one.
-  Log expected = {"0:R.Awake", "0:R.OnEnable", "1:R.Start", "1:R.Update", "1:R.OnDisable", "2:R.OnEnable",
-                  "3:R.FixedUpdate", "3:R.Update"};
+  Log expected = {"0:R.Awake",     "0:R.OnEnable", "1:R.Start",       "1:R.Update",
+                  "1:R.OnDisable", "2:R.OnEnable", "3:R.FixedUpdate", "3:R.Update"};
   EXPECT_EQ(log, expected);
 }
 
@@ -138,8 +136,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
 
   EXPECT_FALSE(parentObject);
   EXPECT_FALSE(childComponent);
-  Log expected = {"2:O.FixedUpdate", "2:O.Update", "2:P.OnDisable", "2:P.OnDestroy", "2:C.OnDisable",
-                  "2:C.OnDestroy"};
+  Log expected = {"2:O.FixedUpdate", "2:O.Update", "2:P.OnDisable", "2:P.OnDestroy", "2:C.OnDisable", "2:C.OnDestroy"};
   EXPECT_EQ(log, expected) << "a destroyed tree gets no more updates";
   EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects(), (std::vector<GameObject*>{&other->gameObject()}));
 }
@@ -166,9 +163,9 @@ TEST_F(LifecycleTest, ChangesDuringUpdateAreSafe) {
     Make("Third");
   };
   Frames(2);
-  Log expected = {"2:First.FixedUpdate", "2:Second.FixedUpdate", "2:First.Update", "2:Third.Awake",
-                  "2:Third.OnEnable", "2:Second.OnDisable", "2:Second.OnDestroy", "3:Third.Start",
-                  "3:First.FixedUpdate", "3:Third.FixedUpdate", "3:First.Update", "3:Third.Update"};
+  Log expected = {"2:First.FixedUpdate", "2:Second.FixedUpdate", "2:First.Update",     "2:Third.Awake",
+                  "2:Third.OnEnable",    "2:Second.OnDisable",   "2:Second.OnDestroy", "3:Third.Start",
+                  "3:First.FixedUpdate", "3:Third.FixedUpdate",  "3:First.Update",     "3:Third.Update"};
   EXPECT_EQ(log, expected);
 }
 

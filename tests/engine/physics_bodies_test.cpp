@@ -133,8 +133,8 @@ TEST_F(PhysicsBodiesTest, KinematicAndStaticBodiesFollowTheirTypes) {
 TEST_F(PhysicsBodiesTest, InterpolatedPositionBlendsTheLastTwoSteps) {
   GameObject* ball = Ball("Ball", {0, 0}, {10, 0});
   Rigidbody2D& body = BodyOf(ball);
-  Steps(2);                   // x = 0.4 after two steps
-  Frames(1, 0.03f);           // one more step (x = 0.6) and half a step left over
+  Steps(2);          // x = 0.4 after two steps
+  Frames(1, 0.03f);  // one more step (x = 0.6) and half a step left over
   ASSERT_NEAR(Time::fixedInterpolation(), 0.5f, 1e-3);
   EXPECT_NEAR(body.interpolatedPosition().x, 0.6f, 1e-4);  // interpolation off: the last step
   body.SetInterpolate(true);
@@ -142,7 +142,7 @@ TEST_F(PhysicsBodiesTest, InterpolatedPositionBlendsTheLastTwoSteps) {
   // Moved by game code since the step: drawn where the transform is.
   ball->transform().SetPosition(Vector2{3, 3});
   EXPECT_EQ(body.interpolatedPosition(), (Vector2{3, 3}));
-  Steps(1);  // from x = 3 to 3.2, and again half a step left over
+  Steps(1);                                                // from x = 3 to 3.2, and again half a step left over
   EXPECT_NEAR(body.interpolatedPosition().x, 3.1f, 1e-3);  // the teleport is not smeared across the step
 }
 

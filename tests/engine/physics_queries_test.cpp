@@ -76,10 +76,8 @@ TEST_F(PhysicsQueriesTest, LayerMaskAndTriggersDecideWhatTheRayStopsAt) {
     const char* expected;  // nullptr: no hit
   };
   const Case cases[] = {
-      {Physics2D::AllLayers, false, "Near"},
-      {LayerMask::GetMask(16), false, "Guide"},
-      {LayerMask::GetMask(16), true, "Sensor"},
-      {LayerMask::GetMask(3, 16), false, "Near"},
+      {Physics2D::AllLayers, false, "Near"},    {LayerMask::GetMask(16), false, "Guide"},
+      {LayerMask::GetMask(16), true, "Sensor"}, {LayerMask::GetMask(3, 16), false, "Near"},
       {LayerMask::GetMask(10), false, nullptr},
   };
   for (const Case& c : cases) {
@@ -161,8 +159,16 @@ TEST_F(PhysicsQueriesTest, PolygonPointsThatMakeNoConvexShapeAreRefusedWithOneLo
       {"collinear", {{0, 0}, {1, 0}, {2, 0}}},
       {"concave", {{0, 0}, {2, 0}, {1, 0.5f}, {2, 2}, {0, 2}}},
       {"repeated point", {{0, 0}, {1, 0}, {1, 0}, {0, 1}}},
-      {"nine points", {{1, 0}, {0.77f, 0.64f}, {0.17f, 0.98f}, {-0.5f, 0.87f}, {-0.94f, 0.34f}, {-0.94f, -0.34f},
-                       {-0.5f, -0.87f}, {0.17f, -0.98f}, {0.77f, -0.64f}}},
+      {"nine points",
+       {{1, 0},
+        {0.77f, 0.64f},
+        {0.17f, 0.98f},
+        {-0.5f, 0.87f},
+        {-0.94f, 0.34f},
+        {-0.94f, -0.34f},
+        {-0.5f, -0.87f},
+        {0.17f, -0.98f},
+        {0.77f, -0.64f}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

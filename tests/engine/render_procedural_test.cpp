@@ -57,7 +57,8 @@ TEST(ProceduralTextures, EdgesAreAntialiased) {
 TEST(ProceduralTextures, BrickMaterialIsLitOnTopAndShadedAtTheBottom) {
   Color fill = Color::Hex(0x3D8BFF);
   Image brick = ProceduralTextures::RoundedRect(100, 100, 12, fill);
-  float top = Luma(brick.GetPixel(50, 6)), middle = Luma(brick.GetPixel(50, 60)), bottom = Luma(brick.GetPixel(50, 96));
+  float top = Luma(brick.GetPixel(50, 6)), middle = Luma(brick.GetPixel(50, 60)),
+        bottom = Luma(brick.GetPixel(50, 96));
   EXPECT_GT(top, middle + 0.05f);
   EXPECT_LT(bottom, middle - 0.05f);
   EXPECT_NEAR(middle, Luma(fill), 0.01f);

@@ -61,7 +61,7 @@ TEST_F(RenderOrderTest, DrawsByLayerThenOrderThenCreation) {
   Block(3, 5);                // same key as block 1: created later, drawn later
   Block(4, -100, "Effects");  // a later layer wins over any order
   Block(5, 100, "Background");
-  Block(6, 0, "NoSuchLayer"); // unknown layers draw as Default
+  Block(6, 0, "NoSuchLayer");  // unknown layers draw as Default
   EXPECT_EQ(DrawnBlocks(), (std::vector<int>{5, 2, 6, 1, 3, 4}));
 }
 
@@ -175,8 +175,8 @@ TEST_F(RenderOrderTest, NineSlicedQuadKeepsItsCorners) {
     if (d.kind == Kind::Quad) sizes.push_back(d.size);
   ASSERT_EQ(sizes.size(), 9u);
   float k = RenderSystem::Active()->canvasScale();
-  EXPECT_NEAR(sizes[0].x, 10 * k, 1e-3f);  // top-left corner
-  EXPECT_NEAR(sizes[4].x, 280 * k, 1e-3f); // the stretched middle
+  EXPECT_NEAR(sizes[0].x, 10 * k, 1e-3f);   // top-left corner
+  EXPECT_NEAR(sizes[4].x, 280 * k, 1e-3f);  // the stretched middle
   EXPECT_NEAR(sizes[4].y, 100 * k, 1e-3f);
 }
 

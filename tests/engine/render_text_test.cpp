@@ -90,8 +90,10 @@ TEST_F(TextCacheTest, DrawnLettersAreTintedWithTheirColour) {
   for (int y = 100; y < 200; ++y)
     for (int x = 100; x < 300; ++x) {
       Color c = frame->GetPixel(x, y);
-      if (c.r > 0.9f && c.g < 0.1f) ++red;
-      else if (c.g > 0.2f || c.b > 0.2f) ++other;
+      if (c.r > 0.9f && c.g < 0.1f)
+        ++red;
+      else if (c.g > 0.2f || c.b > 0.2f)
+        ++other;
     }
   EXPECT_GT(red, 200);
   EXPECT_EQ(other, 0);
@@ -103,13 +105,10 @@ TEST(FontLibrary, DetectsTheScriptThatPicksTheFace) {
     FontLibrary::Script script;
   };
   const Case cases[] = {
-      {"Level 12", FontLibrary::Script::Latin},
-      {"Уровень", FontLibrary::Script::Latin},
-      {"关卡 12", FontLibrary::Script::Chinese},
-      {"レベル", FontLibrary::Script::Japanese},
+      {"Level 12", FontLibrary::Script::Latin},        {"Уровень", FontLibrary::Script::Latin},
+      {"关卡 12", FontLibrary::Script::Chinese},       {"レベル", FontLibrary::Script::Japanese},
       {"日本のレベル", FontLibrary::Script::Japanese},  // kanji with kana reads as Japanese
-      {"레벨", FontLibrary::Script::Korean},
-      {"", FontLibrary::Script::Latin},
+      {"레벨", FontLibrary::Script::Korean},           {"", FontLibrary::Script::Latin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -21,10 +21,10 @@ TEST(FrameClock, SnapsNearWholeIntervalsAndKeepsTheRest) {
       {60, 1 / 60.0 + 0.0008, 1 / 60.f},  // timer jitter
       {60, 1 / 60.0 - 0.0012, 1 / 60.f},
       {120, 1 / 120.0 + 0.0004, 1 / 120.f},
-      {60, 2 / 60.0 + 0.001, 2 / 60.f},   // a missed vsync is two intervals
-      {60, 0.025, 0.025f},                // between intervals: kept as measured
-      {60, 0.5, FrameClock::maxDelta},    // a stall is capped
-      {0, 0.0171, 0.0171f},               // unknown rate: no snapping
+      {60, 2 / 60.0 + 0.001, 2 / 60.f},  // a missed vsync is two intervals
+      {60, 0.025, 0.025f},               // between intervals: kept as measured
+      {60, 0.5, FrameClock::maxDelta},   // a stall is capped
+      {0, 0.0171, 0.0171f},              // unknown rate: no snapping
       {60, 0.001, 0.001f},
   };
   for (const Case& c : cases) {

@@ -52,9 +52,7 @@ TEST_F(ResourcesTest, TemplatesBuildFreshInstancesUnderTheirParent) {
   EXPECT_EQ(problems_.size(), 1u);
 }
 
-TEST_F(ResourcesTest, MissingTexturesReadAsNull) {
-  EXPECT_EQ(Resources::LoadTexture("Sprites/none"), nullptr);
-}
+TEST_F(ResourcesTest, MissingTexturesReadAsNull) { EXPECT_EQ(Resources::LoadTexture("Sprites/none"), nullptr); }
 
 TEST_F(ResourcesTest, RandomReplaysASeedAndKeepsIntRangesMaxExclusive) {
   auto draw = [] {

@@ -66,17 +66,19 @@ TEST_F(RoutineTest, EachWaitResumesInItsFrame) {
   std::vector<WaitCase> cases = {
       {"frame", []() -> Routine { co_await WaitForFrame{}; }, 2},
       {"fixed step", []() -> Routine { co_await WaitForFixedUpdate{}; }, 2},  // 2/60 s passes 0.02 s
-      {"seconds", []() -> Routine { co_await WaitSeconds{0.5f}; }, 31},      // t >= 1/60 + 0.5
+      {"seconds", []() -> Routine { co_await WaitSeconds{0.5f}; }, 31},       // t >= 1/60 + 0.5
       {"zero seconds", []() -> Routine { co_await WaitSeconds{0}; }, 2},
       {"realtime", []() -> Routine { co_await WaitSecondsRealtime{0.25f}; }, 16},
       {"predicate", [&flag]() -> Routine { co_await WaitUntil{[&flag] { return flag; }}; }, 10},
-      {"nested", []() -> Routine {
+      {"nested",
+       []() -> Routine {
          auto inner = []() -> Routine {
            co_await WaitForFrame{};
            co_await WaitForFrame{};
          };
          co_await inner();
-       }, 3},
+       },
+       3},
   };
   std::vector<long long> resumed(cases.size(), 0);
   for (size_t i = 0; i < cases.size(); ++i) host->StartCoroutine(RecordResume(cases[i].make(), resumed[i]));
@@ -127,7 +129,8 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResumeAndAreFreed) {
       {"StopCoroutine", [](Host& h, RoutineHandle& r) { h.StopCoroutine(r); }},
       {"StopAllCoroutines", [](Host& h, RoutineHandle&) { h.StopAllCoroutines(); }},
       {"deactivation", [](Host& h, RoutineHandle&) { h.gameObject().SetActive(false); }},
-      {"deactivating a parent", [](Host& h, RoutineHandle&) {
+      {"deactivating a parent",
+       [](Host& h, RoutineHandle&) {
          GameObject* parent = GameObject::Create("Parent");
          h.transform().SetParent(&parent->transform());
          parent->SetActive(false);

@@ -83,12 +83,8 @@ TEST_F(SettingsTest, TheFileIsReadOnceUntilReload) {
 
 TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   const char* damaged[] = {
-      "language=i:1\nno separator\n",
-      "language=x:1\n",
-      "language=i:12abc\n",
-      "language=f:\n",
-      "gmail=s:bad\\q escape\n",
-      "=i:1\n",
+      "language=i:1\nno separator\n", "language=x:1\n", "language=i:12abc\n", "language=f:\n",
+      "gmail=s:bad\\q escape\n",      "=i:1\n",
   };
   for (const char* text : damaged) {
     WriteFile(text);

@@ -1,8 +1,8 @@
 // The game clock: fixed steps from accumulated game time, the per-frame cap, and time scale.
+#include "engine/core/Time.h"
 #include "EngineTest.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

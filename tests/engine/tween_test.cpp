@@ -1,9 +1,9 @@
 // Tweens and the skeletal animation stand-in, both advanced in game time by the frame loop.
+#include "engine/tween/Tween.h"
 #include "EngineTest.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
 
 using namespace engine;
 

@@ -104,10 +104,10 @@ TEST_F(UiDrawTest, ARadialFillSweepsFromItsOriginPastTheCorners) {
   // On a square the corners lie at 45, 135, 225 and 315 degrees; each corner the sweep passes
   // adds a triangle to the fan.
   const Case cases[] = {
-      {FillOrigin::Top, true, 0.25f, 2},      // 90 -> 0, past 45
-      {FillOrigin::Bottom, true, 0.5f, 3},    // 270 -> 90, past 225 and 135
-      {FillOrigin::Right, false, 0.1f, 1},    // 0 -> 36, no corner
-      {FillOrigin::Left, false, 0.99f, 5},    // nearly all round: four corners
+      {FillOrigin::Top, true, 0.25f, 2},    // 90 -> 0, past 45
+      {FillOrigin::Bottom, true, 0.5f, 3},  // 270 -> 90, past 225 and 135
+      {FillOrigin::Right, false, 0.1f, 1},  // 0 -> 36, no corner
+      {FillOrigin::Left, false, 0.99f, 5},  // nearly all round: four corners
   };
   const Color color = Color::Hex(0xFFC61A);
   UiImage* image = MakeImage("timer", {100, 100}, {200, 200}, color);

@@ -83,7 +83,8 @@ TEST_F(UiLayoutTest, MovingTheTransformMovesTheElement) {
   // position follows.
   RectTransform* item = Element("item");
   item->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -100}, {200, 100});
-  EXPECT_NEAR(item->transform().localPosition().y, 960 - 100, 1e-3) << "local position is relative to the parent's pivot";
+  EXPECT_NEAR(item->transform().localPosition().y, 960 - 100, 1e-3)
+      << "local position is relative to the parent's pivot";
 
   item->transform().SetLocalPosition({50, 0, 0});  // onto the canvas centre, 50 to the right
   ExpectRect(item->CanvasRect(), {540 + 50 - 100, 960 - 50, 200, 100}, "moved");

@@ -43,7 +43,8 @@ class AdDrawTest : public AdTest {
         out = Rect{x0, y0, d.size.x, d.size.y};
         continue;
       }
-      const float x1 = std::max(out->x + out->width, x0 + d.size.x), y1 = std::max(out->y + out->height, y0 + d.size.y);
+      const float x1 = std::max(out->x + out->width, x0 + d.size.x),
+                  y1 = std::max(out->y + out->height, y0 + d.size.y);
       out->x = std::min(out->x, x0);
       out->y = std::min(out->y, y0);
       out->width = x1 - out->x;

@@ -83,7 +83,11 @@ TEST_F(AdShowTest, ClosingARewardedAdBeforeItsEndPaysNothing) {
     void (*close)();
   };
   const Case cases[] = {
-      {"close button", 2, [] { ASSERT_TRUE(CloseButton()); EXPECT_TRUE(CloseButton()->Click()); }},
+      {"close button", 2,
+       [] {
+         ASSERT_TRUE(CloseButton());
+         EXPECT_TRUE(CloseButton()->Click());
+       }},
       {"driver, at once", 0, [] { EXPECT_TRUE(AdNetwork::CloseShowingAd()); }},
       {"driver, just before the end", 4.9f, [] { EXPECT_TRUE(AdNetwork::CloseShowingAd()); }},
       {"back key", 1, [] { engine::Input::InjectBackKey(); }},

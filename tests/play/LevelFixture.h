@@ -43,8 +43,8 @@ class LevelFixture : public ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::path(::testing::TempDir()) / (std::string("qz_level_") + info->test_suite_name() + "_" +
-                                                           info->name());
+    root_ = std::filesystem::path(::testing::TempDir()) /
+            (std::string("qz_level_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(assets() / "Config");
     for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt"})

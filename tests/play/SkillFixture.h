@@ -38,9 +38,8 @@ class SkillFixture : public LevelFixture {
 
   /// A stand-in for the shop dialog, so that a test sees the shop open whatever the shop is.
   static void StandInShop() {
-    engine::Resources::RegisterTemplate("Prefab/shop", [](engine::Transform* parent) {
-      return engine::GameObject::Create("TestShop", parent);
-    });
+    engine::Resources::RegisterTemplate(
+        "Prefab/shop", [](engine::Transform* parent) { return engine::GameObject::Create("TestShop", parent); });
   }
   bool ShopOpen() { return driver.Until("object:TestShop", 0).ok; }
 

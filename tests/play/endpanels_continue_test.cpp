@@ -141,12 +141,8 @@ TEST_P(ContinueDeclined, DecliningOpensTheResultPanelWithTheLoss) {
   EXPECT_NEAR(Offer()["timeBuyRuby"].get<float>(), kCountdown - (Time() - opened), 0.02f);
   const float pressed = Time();
   switch (GetParam()) {
-    case Decline::CloseButton:
-      driver.Click("PanelCanvas/PanelContinue/Box/ButtonClose");
-      break;
-    case Decline::BackKey:
-      driver.Key("back");
-      break;
+    case Decline::CloseButton: driver.Click("PanelCanvas/PanelContinue/Box/ButtonClose"); break;
+    case Decline::BackKey: driver.Key("back"); break;
     case Decline::Countdown: {
       driver.Frames(static_cast<int>((opened + kCountdown / 2 - Time()) * 60 + 0.5f));
       const Json half = Offer();

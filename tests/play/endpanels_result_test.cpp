@@ -33,12 +33,42 @@ const RecordCase kRecordCases[] = {
     {"FirstThreeStarsOfLevel7", 7, {3, 3, 3, 3, 3, 3}, 7, false, 3, {3, 3, 3, 3, 3, 3, 3}, 10, true, true, false, 8},
     {"ThreeStarsAgainOnLevel6", 6, {3, 3, 3, 3, 3, 3}, 8, false, 3, {3, 3, 3, 3, 3, 3}, 0, false, false, true, 8},
     {"Level7FromOneStarToTwo", 7, {3, 3, 3, 3, 3, 3, 1}, 8, false, 2, {3, 3, 3, 3, 3, 3, 2}, 0, true, false, false, 8},
-    {"AWorseReplayKeepsTheBest", 8, {3, 3, 3, 3, 3, 3, 3, 2}, 9, false, 1, {3, 3, 3, 3, 3, 3, 3, 2}, 0, false, false,
-     false, 9},
-    {"FirstThreeStarsOfLevel9", 9, {3, 3, 3, 3, 3, 3, 3, 3}, 9, false, 3, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 10, true, true,
-     true, 10},
-    {"FirstThreeStarsOfLevel9AfterRating", 9, {3, 3, 3, 3, 3, 3, 3, 3}, 9, true, 3, {3, 3, 3, 3, 3, 3, 3, 3, 3}, 10,
-     true, true, false, 10},
+    {"AWorseReplayKeepsTheBest",
+     8,
+     {3, 3, 3, 3, 3, 3, 3, 2},
+     9,
+     false,
+     1,
+     {3, 3, 3, 3, 3, 3, 3, 2},
+     0,
+     false,
+     false,
+     false,
+     9},
+    {"FirstThreeStarsOfLevel9",
+     9,
+     {3, 3, 3, 3, 3, 3, 3, 3},
+     9,
+     false,
+     3,
+     {3, 3, 3, 3, 3, 3, 3, 3, 3},
+     10,
+     true,
+     true,
+     true,
+     10},
+    {"FirstThreeStarsOfLevel9AfterRating",
+     9,
+     {3, 3, 3, 3, 3, 3, 3, 3},
+     9,
+     true,
+     3,
+     {3, 3, 3, 3, 3, 3, 3, 3, 3},
+     10,
+     true,
+     true,
+     false,
+     10},
 };
 
 class ResultRecord : public EndPanelsFixture, public ::testing::WithParamInterface<RecordCase> {};
@@ -84,7 +114,8 @@ TEST_P(ResultRecord, AWinKeepsTheBestStarsAndPaysTheThreeStarAwardOnce) {
   for (int lit = 1; lit <= 3; ++lit) {
     driver.Frames(static_cast<int>((shown + 0.5f * lit + 0.05f - Time()) * 60));
     const Json stars = Result()["stars"];
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[i], i < std::min(lit, c.stars)) << "after " << lit * 0.5f << " s, star " << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(stars[i], i < std::min(lit, c.stars)) << "after " << lit * 0.5f << " s, star " << i;
   }
 }
 

@@ -26,8 +26,8 @@ constexpr float kTurnSeconds = 90;
 // FNV-1a over the text of the board: the lists, the ball counters, the score and the steps taken.
 uint64_t BoardHash(const Json& level) {
   Json board;
-  for (const char* key : {"keys", "values", "levelBall", "skillBall", "otherBall", "adRewardBall", "vipAddBall",
-                          "score", "slMoveNext"})
+  for (const char* key :
+       {"keys", "values", "levelBall", "skillBall", "otherBall", "adRewardBall", "vipAddBall", "score", "slMoveNext"})
     board[key] = level.at(key);
   uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : board.dump()) hash = (hash ^ c) * 1099511628211ull;
@@ -90,10 +90,10 @@ class LevelDeterminism : public ::testing::Test {
       std::filesystem::temp_directory_path() / ("qz_determinism_" + std::to_string(::getpid()));
 };
 
-const std::vector<Vector2> kAims = {{-2.5f, 2.f}, {1.f, 3.f}, {3.9f, -1.f}, {-4.2f, 0.5f},
+const std::vector<Vector2> kAims = {{-2.5f, 2.f}, {1.f, 3.f},   {3.9f, -1.f},  {-4.2f, 0.5f},
                                     {0.3f, 4.f},  {2.2f, 1.5f}, {-1.1f, -2.f}, {4.4f, 3.f}};
 const std::vector<Vector2> kOtherAims = {{3.6f, 0.f}, {-0.4f, 5.f}, {-3.9f, -2.5f}, {2.7f, 4.f},
-                                         {-2.f, 1.f}, {0.9f, -3.f}, {4.2f, 2.f},   {-4.4f, 3.f}};
+                                         {-2.f, 1.f}, {0.9f, -3.f}, {4.2f, 2.f},    {-4.4f, 3.f}};
 
 TEST_F(LevelDeterminism, TheSameSeedAndAimsReplayTheSameBoardTurnForTurn) {
   const Replay first = Play(kAims, kSeed);

@@ -123,10 +123,15 @@ TEST_F(ThreeStarScore, FollowsTheLevelsTableAndTheBrickCount) {
   const struct {
     int level, bricks, maxScore;
   } cases[] = {
-      {1, 99, 30}, {2, 0, 60}, {3, 5, 270}, {4, 5, 550}, {5, 5, 780},  // fixed for the first five
-      {0, 40, 0},  {-3, 40, 0},                                       // no level chosen
-      {6, 40, 1710},   // diffLv 0.3, c 17.39, n 18
-      {500, 60, 1530},  // diffLv 3, c 17 exactly: n 17, not 18
+      {1, 99, 30},
+      {2, 0, 60},
+      {3, 5, 270},
+      {4, 5, 550},
+      {5, 5, 780},  // fixed for the first five
+      {0, 40, 0},
+      {-3, 40, 0},            // no level chosen
+      {6, 40, 1710},          // diffLv 0.3, c 17.39, n 18
+      {500, 60, 1530},        // diffLv 3, c 17 exactly: n 17, not 18
       {10, 28, 5 * 12 * 13},  // diffLv 0.4, c 11.67, n 12
       {100, 0, 5 * 1 * 2},    // no bricks, but level / 100 adds one
       {6, 0, 0},              // c = 0 gives nothing

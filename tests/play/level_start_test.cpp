@@ -42,15 +42,13 @@ TEST_F(LevelStart, TheStartSceneComesFirstThenTheLevelWithItsCountsAndLabels) {
   EXPECT_TRUE(driver.Until("object:Tutorial", 0).ok) << "level 1 shows the tutorial";
   EXPECT_FALSE(driver.Until("object:PanelEndgame", 0).ok);
   // The long-lived objects of the start scene are all there.
-  for (const char* name : {"Bootrap", "Configure", "GameData", "ControlSound", "admob", "UmengManger", "ObjectPooling",
-                           "KeepCamvas"})
+  for (const char* name :
+       {"Bootrap", "Configure", "GameData", "ControlSound", "admob", "UmengManger", "ObjectPooling", "KeepCamvas"})
     EXPECT_TRUE(driver.Until(std::string("object:") + name, 0).ok) << name;
 }
 
 TEST_F(LevelStart, CellsStandOnTheGridByIndexAndLoadedCountsWhatWasSpawned) {
-  const struct {
-    int cells, loaded;
-  } cases[] = {{45, 45}, {81, 81}, {90, 81}};
+  const struct { int cells, loaded; } cases[] = {{45, 45}, {81, 81}, {90, 81}};
   WriteLevels({Pattern(cases[0].cells), Pattern(cases[1].cells), Pattern(cases[2].cells)});
   WriteBalls({3, 3, 3});
   for (int i = 0; i < 3; ++i) {

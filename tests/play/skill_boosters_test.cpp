@@ -25,10 +25,10 @@ TEST_F(SkillBoosters, ABoosterSpendsItsCountFirstThenCoinsAtItsPriceAndIsRefused
   board.Set(2, 4, 1, 10);
   const int cell = 9 * 2 + 4;
   const PayCase cases[] = {
-      {"ButtonBomb", 0, 2, 500, 1, 500, true},       {"ButtonBomb", 0, 0, 80, 0, 5, true},
-      {"ButtonBomb", 0, 0, 74, 0, 74, false},        {"ButtonMultiple", 1, 1, 0, 0, 0, true},
-      {"ButtonMultiple", 1, 0, 50, 0, 0, true},      {"ButtonMultiple", 1, 0, 49, 0, 49, false},
-      {"ButtonLandmine", 2, 0, 100, 0, 0, true},     {"ButtonLandmine", 2, 0, 99, 0, 99, false},
+      {"ButtonBomb", 0, 2, 500, 1, 500, true},   {"ButtonBomb", 0, 0, 80, 0, 5, true},
+      {"ButtonBomb", 0, 0, 74, 0, 74, false},    {"ButtonMultiple", 1, 1, 0, 0, 0, true},
+      {"ButtonMultiple", 1, 0, 50, 0, 0, true},  {"ButtonMultiple", 1, 0, 49, 0, 49, false},
+      {"ButtonLandmine", 2, 0, 100, 0, 0, true}, {"ButtonLandmine", 2, 0, 99, 0, 99, false},
   };
   WriteLevels({board});
   WriteBalls({3});
@@ -93,7 +93,7 @@ TEST_F(SkillBoosters, TheBombTakesAQuarterRoundedUpFromEveryBrickAndBreaksThoseB
     int valueAfter, codeAfter;
   };
   // One brick per column of row 3; the double-strength square shows twice its cell value.
-  const Cell row[9] = {{1, 10, 7, 1}, {1, 4, 3, 1},   {1, 2, 0, 0},  {1, 3, 2, 1}, {1, 1, 0, 0},
+  const Cell row[9] = {{1, 10, 7, 1},   {1, 4, 3, 1}, {1, 2, 0, 0}, {1, 3, 2, 1}, {1, 1, 0, 0},
                        {1, 100, 75, 1}, {2, 5, 7, 1}, {3, 8, 6, 3}, {8, 8, 6, 8}};
   Board board = Ceiling();
   for (int c = 0; c < 9; ++c) board.Set(3, c, row[c].code, row[c].value);
@@ -160,7 +160,8 @@ TEST_F(SkillBoosters, TheLandmineDetonatesTheLowestRowsFirstBrickFromColumnZero)
   // The detonated brick scored first: its popup shows one increment where column 3 stood.
   bool first = false;
   for (const Json& o : driver.Tree())
-    if (o["name"] == "Score" && o.value("text", "") == "10") first = std::abs(o["x"].get<float>() - ColumnX(3)) < 0.01f;
+    if (o["name"] == "Score" && o.value("text", "") == "10")
+      first = std::abs(o["x"].get<float>() - ColumnX(3)) < 0.01f;
   EXPECT_TRUE(first);
 
   // No step follows: the landmine has ended the turn.

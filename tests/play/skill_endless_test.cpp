@@ -83,8 +83,10 @@ TEST_F(SkillEndless, TheLandmineBlowsAwayTheLowestRowOnly) {
   const Json after = Endless()["objects"];
   for (const Json& o : after) {
     if (o["pool"] == "plusBallPooler") continue;
-    if (std::abs(o["pos"][1].get<float>() - lowest) < 0.01f) ++left;
-    else ++above;
+    if (std::abs(o["pos"][1].get<float>() - lowest) < 0.01f)
+      ++left;
+    else
+      ++above;
   }
   EXPECT_EQ(left, 0);
   EXPECT_GT(above, 0);

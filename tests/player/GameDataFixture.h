@@ -18,9 +18,9 @@
 #include "config/Configure.h"
 #include "data/AtomicFile.h"
 #include "data/SaveEnvelope.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "platform/SystemClock.h"
 #include "player/GameData.h"
 
@@ -143,9 +143,7 @@ class GameDataFixture : public ::testing::Test {
   }
 
   /// Puts a save file in place before a process starts, as an earlier run would have left it.
-  void WriteSaveFile(const MsgPlayer& record) const {
-    WriteBytes(savePath(), SaveEnvelope::Write(Encode(record)));
-  }
+  void WriteSaveFile(const MsgPlayer& record) const { WriteBytes(savePath(), SaveEnvelope::Write(Encode(record))); }
 
   /// Changes the live record without saving it: a later save shows up as TotalStars 4242 in the
   /// file, so a test can tell whether an operation saved.

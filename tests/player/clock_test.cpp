@@ -14,10 +14,10 @@ class Clocks : public GameDataFixture {};
 
 TEST_F(Clocks, DayNumberTurnsAtLocalMidnight) {
   const std::pair<const char*, int> cases[] = {
-      {"2020-01-01 00:00:00", 0},   {"2020-01-01 23:59:59", 0}, {"2020-01-02 00:00:00", 1},
-      {"2019-12-31 12:00:00", 0},   // less than a day before day 0 truncates toward zero
-      {"2019-12-30 12:00:00", -1},  {"2024-03-10 00:00:00", StartDay()},
-      {"2024-03-09 23:59:59", StartDay() - 1}, {"2038-01-20 00:00:00", 6594}};
+      {"2020-01-01 00:00:00", 0},   {"2020-01-01 23:59:59", 0},          {"2020-01-02 00:00:00", 1},
+      {"2019-12-31 12:00:00", 0},  // less than a day before day 0 truncates toward zero
+      {"2019-12-30 12:00:00", -1},  {"2024-03-10 00:00:00", StartDay()}, {"2024-03-09 23:59:59", StartDay() - 1},
+      {"2038-01-20 00:00:00", 6594}};
   for (auto [clock, want] : cases) {
     ASSERT_TRUE(platform::SystemClock::SetFixed(clock)) << clock;
     EXPECT_EQ(GameData::GetNowDays(), want) << clock;
@@ -54,8 +54,8 @@ TEST_F(Clocks, BonusEndSaturatesInsteadOfWrapping) {
 }
 
 TEST_F(Clocks, FixedClockTakesOnlyWellFormedDates) {
-  const char* bad[] = {"2024-02-30 00:00:00", "2024-13-01 00:00:00", "2024-03-10 24:00:00",
-                       "2024-03-10 12:00:00x", "yesterday", ""};
+  const char* bad[] = {"2024-02-30 00:00:00",  "2024-13-01 00:00:00", "2024-03-10 24:00:00",
+                       "2024-03-10 12:00:00x", "yesterday",           ""};
   for (const char* text : bad) {
     EXPECT_FALSE(platform::SystemClock::SetFixed(text)) << text;
     EXPECT_EQ(GameData::GetNowDays(), StartDay()) << "the clock stays where it was";
@@ -72,8 +72,7 @@ TEST_F(Clocks, RealClockIsTheLocalWallClock) {
   const time_t now = time(nullptr);
   tm local{};
   localtime_r(&now, &local);
-  EXPECT_NEAR(static_cast<double>(platform::SystemClock::NowLocalSeconds()),
-              static_cast<double>(timegm(&local)), 2.0);
+  EXPECT_NEAR(static_cast<double>(platform::SystemClock::NowLocalSeconds()), static_cast<double>(timegm(&local)), 2.0);
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ struct RolloverCase {
 };
 void PrintTo(const RolloverCase& c, std::ostream* os) { *os << c.name; }
 
-class GameDataRollover : public GameDataFixture,
-                         public ::testing::WithParamInterface<RolloverCase> {};
+class GameDataRollover : public GameDataFixture, public ::testing::WithParamInterface<RolloverCase> {};
 
 TEST_P(GameDataRollover, MovesTheLoginRunAndResetsMissions) {
   const RolloverCase& c = GetParam();
@@ -108,15 +107,14 @@ TEST_P(GameDataRollover, MovesTheLoginRunAndResetsMissions) {
   EXPECT_EQ(SavedRecord(), record());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, GameDataRollover,
-    ::testing::Values(RolloverCase{"NextDayAfterRunOf3", 1, 3, 2, 4, 2, true},
-                      RolloverCase{"NextDayAfterRunOf7", 1, 7, 5, 1, 0, true},
-                      RolloverCase{"TwoDaysLater", 2, 3, 2, 0, 0, true},
-                      RolloverCase{"AMonthLater", 30, 6, 6, 0, 0, true},
-                      RolloverCase{"SameDay", 0, 3, 2, 3, 2, false},
-                      RolloverCase{"ClockSetBack", -1, 3, 2, 3, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, GameDataRollover,
+                         ::testing::Values(RolloverCase{"NextDayAfterRunOf3", 1, 3, 2, 4, 2, true},
+                                           RolloverCase{"NextDayAfterRunOf7", 1, 7, 5, 1, 0, true},
+                                           RolloverCase{"TwoDaysLater", 2, 3, 2, 0, 0, true},
+                                           RolloverCase{"AMonthLater", 30, 6, 6, 0, 0, true},
+                                           RolloverCase{"SameDay", 0, 3, 2, 3, 2, false},
+                                           RolloverCase{"ClockSetBack", -1, 3, 2, 3, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Daily starts from a new player on: the run counts 0 (first day), 1 .. 7, wraps to 1, and a
 // missed day breaks it.
@@ -125,8 +123,8 @@ TEST_F(GameDataLoad, LoginRunOverSimulatedDays) {
     int dayOffset;
     int wantLastDays;
   };
-  const Start starts[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6},
-                          {7, 7}, {8, 1}, {9, 2}, {11, 0}, {12, 1}};
+  const Start starts[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5},
+                          {6, 6}, {7, 7}, {8, 1}, {9, 2}, {11, 0}, {12, 1}};
   int day = 0;
   for (const Start& s : starts) {
     AdvanceDays(s.dayOffset - day);
@@ -161,45 +159,51 @@ TEST_P(GameDataFixUp, OlderRecordsAreCompletedOnLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, GameDataFixUp,
-    ::testing::Values(
-        FixUpCase{"EmptyGoodsGetThreeOfOne", [](MsgPlayer& p) { p.GoodsCount.clear(); },
-                  [](const MsgPlayer& p) { EXPECT_EQ(p.GoodsCount, (std::vector<int>{1, 1, 1})); }},
-        FixUpCase{"TwoGoodsAreLeftAlone", [](MsgPlayer& p) { p.GoodsCount = {4, 0}; },
-                  [](const MsgPlayer& p) { EXPECT_EQ(p.GoodsCount, (std::vector<int>{4, 0})); }},
-        FixUpCase{"NoSkinsGetTheFreeOne",
-                  [](MsgPlayer& p) {
-                    p.BallList.clear();
-                    p.BallShape = 3;
-                  },
-                  [](const MsgPlayer& p) {
-                    EXPECT_EQ(p.BallList, std::vector<int>{1});
-                    EXPECT_EQ(p.BallShape, 1);
-                  }},
-        FixUpCase{"SkinsAreKept", [](MsgPlayer&) {},
-                  [](const MsgPlayer& p) {
-                    EXPECT_EQ(p.BallList, (std::vector<int>{1, 2}));
-                    EXPECT_EQ(p.BallShape, 2);
-                  }},
-        FixUpCase{"NewerDataVersionIsSetToOne", [](MsgPlayer& p) { p.DataVersion = 7; },
-                  [](const MsgPlayer& p) { EXPECT_EQ(p.DataVersion, 1); }},
-        FixUpCase{"MissingSubRecordsAreCreated",
-                  [](MsgPlayer& p) {
-                    p.SevenLogin.reset();
-                    p.Vip.reset();
-                    p.LevelInfo.reset();
-                  },
-                  [](const MsgPlayer& p) {
-                    EXPECT_TRUE(p.SevenLogin);
-                    EXPECT_TRUE(p.Vip);
-                    ASSERT_TRUE(p.LevelInfo);
-                    EXPECT_EQ(p.LevelInfo->LevelUnlock, 1);
-                  }},
-        FixUpCase{"UnlockedLevelIsKept",
-                  [](MsgPlayer& p) {
-                    p.LevelInfo.emplace();
-                    p.LevelInfo->LevelUnlock = 42;
-                  },
-                  [](const MsgPlayer& p) { EXPECT_EQ(p.LevelInfo->LevelUnlock, 42); }}),
+    ::testing::Values(FixUpCase{"EmptyGoodsGetThreeOfOne", [](MsgPlayer& p) { p.GoodsCount.clear(); },
+                                [](const MsgPlayer& p) {
+                                  EXPECT_EQ(p.GoodsCount, (std::vector<int>{1, 1, 1}));
+                                }},
+                      FixUpCase{"TwoGoodsAreLeftAlone",
+                                [](MsgPlayer& p) {
+                                  p.GoodsCount = {4, 0};
+                                },
+                                [](const MsgPlayer& p) {
+                                  EXPECT_EQ(p.GoodsCount, (std::vector<int>{4, 0}));
+                                }},
+                      FixUpCase{"NoSkinsGetTheFreeOne",
+                                [](MsgPlayer& p) {
+                                  p.BallList.clear();
+                                  p.BallShape = 3;
+                                },
+                                [](const MsgPlayer& p) {
+                                  EXPECT_EQ(p.BallList, std::vector<int>{1});
+                                  EXPECT_EQ(p.BallShape, 1);
+                                }},
+                      FixUpCase{"SkinsAreKept", [](MsgPlayer&) {},
+                                [](const MsgPlayer& p) {
+                                  EXPECT_EQ(p.BallList, (std::vector<int>{1, 2}));
+                                  EXPECT_EQ(p.BallShape, 2);
+                                }},
+                      FixUpCase{"NewerDataVersionIsSetToOne", [](MsgPlayer& p) { p.DataVersion = 7; },
+                                [](const MsgPlayer& p) { EXPECT_EQ(p.DataVersion, 1); }},
+                      FixUpCase{"MissingSubRecordsAreCreated",
+                                [](MsgPlayer& p) {
+                                  p.SevenLogin.reset();
+                                  p.Vip.reset();
+                                  p.LevelInfo.reset();
+                                },
+                                [](const MsgPlayer& p) {
+                                  EXPECT_TRUE(p.SevenLogin);
+                                  EXPECT_TRUE(p.Vip);
+                                  ASSERT_TRUE(p.LevelInfo);
+                                  EXPECT_EQ(p.LevelInfo->LevelUnlock, 1);
+                                }},
+                      FixUpCase{"UnlockedLevelIsKept",
+                                [](MsgPlayer& p) {
+                                  p.LevelInfo.emplace();
+                                  p.LevelInfo->LevelUnlock = 42;
+                                },
+                                [](const MsgPlayer& p) { EXPECT_EQ(p.LevelInfo->LevelUnlock, 42); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataLoad, LoadAppliesTheSkinInUse) {

@@ -128,8 +128,8 @@ class GameDataCorruptFile : public GameDataMends, public ::testing::WithParamInt
     if (*GetParam().logLine) {
       EXPECT_TRUE(Logged(GetParam().logLine));
     }
-    EXPECT_TRUE(Logged("GetPlayerData kept the unreadable save file as " + dataDir() +
-                       "/playerdata.corrupt-20240310-120000"));
+    EXPECT_TRUE(
+        Logged("GetPlayerData kept the unreadable save file as " + dataDir() + "/playerdata.corrupt-20240310-120000"));
   }
 };
 
@@ -155,25 +155,34 @@ TEST_P(GameDataCorruptFile, IsKeptAsideAndTheGameGoesOnFromTheLastGoodCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, GameDataCorruptFile,
-    ::testing::Values(
-        Corruption{"Truncated", [](std::vector<uint8_t> f) { f.resize(f.size() - 1); return f; }, ""},
-        Corruption{"HeaderByte", [](std::vector<uint8_t> f) { f[0] = 0x01; return f; }, ""},
-        Corruption{"EmptyFile", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }, ""},
-        Corruption{"RecordWithFieldZero",
-                   [](std::vector<uint8_t>) { return SaveEnvelope::Write(std::vector<uint8_t>{0x00}); },
-                   "GetPlayerData Unmarshal err -2"},
-        Corruption{"RecordCutInAVarint",
-                   [](std::vector<uint8_t>) {
-                     return SaveEnvelope::Write(std::vector<uint8_t>{0x10, 0xAC});
-                   },
-                   "GetPlayerData Unmarshal err -2"},
-        Corruption{"OverlongVarint",
-                   [](std::vector<uint8_t>) {
-                     std::vector<uint8_t> record = {0x10};
-                     record.insert(record.end(), 10, 0x80);
-                     return SaveEnvelope::Write(record);
-                   },
-                   "GetPlayerData Unmarshal err -1"}),
+    ::testing::Values(Corruption{"Truncated",
+                                 [](std::vector<uint8_t> f) {
+                                   f.resize(f.size() - 1);
+                                   return f;
+                                 },
+                                 ""},
+                      Corruption{"HeaderByte",
+                                 [](std::vector<uint8_t> f) {
+                                   f[0] = 0x01;
+                                   return f;
+                                 },
+                                 ""},
+                      Corruption{"EmptyFile", [](std::vector<uint8_t>) { return std::vector<uint8_t>{}; }, ""},
+                      Corruption{"RecordWithFieldZero",
+                                 [](std::vector<uint8_t>) { return SaveEnvelope::Write(std::vector<uint8_t>{0x00}); },
+                                 "GetPlayerData Unmarshal err -2"},
+                      Corruption{"RecordCutInAVarint",
+                                 [](std::vector<uint8_t>) {
+                                   return SaveEnvelope::Write(std::vector<uint8_t>{0x10, 0xAC});
+                                 },
+                                 "GetPlayerData Unmarshal err -2"},
+                      Corruption{"OverlongVarint",
+                                 [](std::vector<uint8_t>) {
+                                   std::vector<uint8_t> record = {0x10};
+                                   record.insert(record.end(), 10, 0x80);
+                                   return SaveEnvelope::Write(record);
+                                 },
+                                 "GetPlayerData Unmarshal err -1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataMends, TwoDamagedFilesInOneSecondAreBothKept) {
@@ -182,8 +191,8 @@ TEST_F(GameDataMends, TwoDamagedFilesInOneSecondAreBothKept) {
     StartProcess();
     StopProcess();
   }
-  EXPECT_EQ(KeptFiles(), (std::vector<std::string>{"playerdata.corrupt-20240310-120000",
-                                                   "playerdata.corrupt-20240310-120000-2"}));
+  EXPECT_EQ(KeptFiles(),
+            (std::vector<std::string>{"playerdata.corrupt-20240310-120000", "playerdata.corrupt-20240310-120000-2"}));
 }
 
 TEST_F(GameDataMends, CompressionRoundTripsARecord) {

@@ -16,9 +16,7 @@ class Missions : public GameDataFixture {
   }
 
   static const MissionCfg& Mission(int id) { return Configure::missionCfg.at(id); }
-  static const AchiebeInfo* Tier(int typeId, size_t index) {
-    return &Configure::achieveCfg.at(typeId).List.at(index);
-  }
+  static const AchiebeInfo* Tier(int typeId, size_t index) { return &Configure::achieveCfg.at(typeId).List.at(index); }
 
   // Nums/Award of every tier of an achievement type, "-" for a tier without an entry.
   std::vector<std::string> Tiers(int typeId) {

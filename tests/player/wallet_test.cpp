@@ -39,9 +39,7 @@ class Wallet : public GameDataFixture {
     return tier ? tier->Nums : 0;
   }
 
-  void MakeVip(int daysLeft) {
-    record().Vip->EndTime = GameData::GetNowDays() + daysLeft;
-  }
+  void MakeVip(int daysLeft) { record().Vip->EndTime = GameData::GetNowDays() + daysLeft; }
 };
 
 // A stand-in for the screens' coin effect, recording how the wallet started it.
@@ -86,8 +84,7 @@ TEST_F(Wallet, CoinCounterStepsFromTheShownNumberToTheTarget) {
   engine::UiText* label = Label("120");
   data().ShowCoin(label, 220, 10, 0.1f);
   EXPECT_EQ(label->text, "130") << "the first step shows at once";
-  const std::vector<std::string> want = {"140", "150", "160", "170", "180", "190",
-                                         "200", "210", "220", "220", "220"};
+  const std::vector<std::string> want = {"140", "150", "160", "170", "180", "190", "200", "210", "220", "220", "220"};
   EXPECT_EQ(CountFrames(label, 11), want);
 }
 
@@ -196,8 +193,8 @@ TEST_F(Wallet, ExtraBallsBonusRunsUntilItsEndSecond) {
 }
 
 TEST_F(Wallet, ExtraBallsTimeLeftText) {
-  const std::pair<int, const char*> cases[] = {
-      {3725, "62:05"}, {59, "00:59"}, {6000, "100:00"}, {600, "10:00"}, {0, "00:00"}, {-5, "00:00"}};
+  const std::pair<int, const char*> cases[] = {{3725, "62:05"}, {59, "00:59"}, {6000, "100:00"},
+                                               {600, "10:00"},  {0, "00:00"},  {-5, "00:00"}};
   for (auto [left, text] : cases) {
     record().AddBallsEndTime = static_cast<int>(GameData::GetNowTime() + left);
     EXPECT_EQ(data().InitAddBallsLeftTime(), text) << left;

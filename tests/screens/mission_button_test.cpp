@@ -45,9 +45,9 @@ TEST_F(MissionButton, TheRedPointAndTheTabFollowTheAwardsWaiting) {
     const char* awards;
     bool mission, achievement;  // a claimable award of each kind
     bool red;
-    int tab;           // the HUD's mission button
+    int tab;  // the HUD's mission button
     std::string button;
-    int curAwardTab;   // the controller's own refresh
+    int curAwardTab;  // the controller's own refresh
   };
   const Case cases[] = {
       {"none", false, false, false, 1, "Sprites/rewardBtn_d", 2},
@@ -94,7 +94,8 @@ TEST_F(MissionButton, WithEveryMissionDoneTheGoalLineTakesTheAchievementFurthest
 
   // One achievement on its way among untouched ones: the best share of a tier's target wins, and
   // claimed tiers are passed over.
-  for (const auto& [typeId, a] : Configure::achieveCfg) Record().Achievements.Set(a.List[0].Id, State(0, AwardState::InProgress));
+  for (const auto& [typeId, a] : Configure::achieveCfg)
+    Record().Achievements.Set(a.List[0].Id, State(0, AwardState::InProgress));
   const AchieveCfg& ahead = Achievement(3);
   Record().Achievements.Set(ahead.List[0].Id, State(ahead.List[0].Num, AwardState::Claimed));
   const AchiebeInfo& next = ahead.List[1];

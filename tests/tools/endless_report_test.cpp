@@ -38,8 +38,9 @@ TEST(EndlessReport, RewritesOnlyItsSectionOfTheDocument) {
   const std::filesystem::path doc = std::filesystem::temp_directory_path() / "endless_report_test.md";
   {
     std::ofstream out(doc);
-    out << "# Endless\n\nBefore.\n\n" << EndlessReport::kBegin << "\nold results\n" << EndlessReport::kEnd
-        << "\n\nAfter.\n";
+    out << "# Endless\n\nBefore.\n\n"
+        << EndlessReport::kBegin << "\nold results\n"
+        << EndlessReport::kEnd << "\n\nAfter.\n";
   }
   std::string error;
   ASSERT_TRUE(EndlessReport::UpdateDoc(doc.string(), {Game("casual", 42)}, "Seeds 1 to 1:", &error)) << error;

@@ -181,7 +181,8 @@ class FirstSession : public ::testing::Test {
     if (!Within(3, [](const Json& s) { return s["end_panels"]["result"]["buttons"]["BtnAd"] == true; })) return false;
     const int golds = Golds();
     if (!Press("BtnAd") || !Until("ad_showing", 2) || !Until("ad_closed", 2)) return false;
-    EXPECT_TRUE(Within(1, [&](const Json& s) { return s["player"]["Golds"] == golds + 50; })) << "the ad pays 50 coins";
+    EXPECT_TRUE(Within(1, [&](const Json& s) { return s["player"]["Golds"] == golds + 50; }))
+        << "the ad pays 50 coins";
     const int level = Play()["levelPlaying"];
     if (!Press("ButNext") || !Until("aiming", 3)) return false;
     return Play()["levelPlaying"] == level + 1;

@@ -61,7 +61,8 @@ TEST(GuideReading, ReadsOnlyTheGuideSegmentsThatAreDrawn) {
 
 TEST(GuideReading, ValuesTheAimsAPersonWouldPrefer) {
   // A low brick about to reach the line, a high one, and a pickup between them on the left.
-  const Board board = BoardWith(10, {{2.3, kLowestRowY, 5}, {-2.3, kTopRowY, 5}, {2.3, kTopRowY, 50}}, {{-1.15, 0, 1}});
+  const Board board =
+      BoardWith(10, {{2.3, kLowestRowY, 5}, {-2.3, kTopRowY, 5}, {2.3, kTopRowY, 50}}, {{-1.15, 0, 1}});
   const Segment toLow{0, kLaunchY, 2.3, kLowestRowY - 0.53};
   const Segment toHigh{0, kLaunchY, -2.3, kTopRowY - 0.53};
   const Segment toCeiling{0, kLaunchY, 0, 5.79};

@@ -34,10 +34,10 @@ TEST_P(LevelGridPlacement, CellLandsAtItsBoardIndexAfterTheGameParsesTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, LevelGridPlacement,
-                         testing::Values(Placement{0, 8, 0},     // bottom row, right edge: the grid's first cell
-                                         Placement{0, 0, 8},     // bottom row, left edge
-                                         Placement{8, 8, 72},    // top visible row, where later rows enter
-                                         Placement{9, 4, 85},    // first row that enters later
+                         testing::Values(Placement{0, 8, 0},      // bottom row, right edge: the grid's first cell
+                                         Placement{0, 0, 8},      // bottom row, left edge
+                                         Placement{8, 8, 72},     // top visible row, where later rows enter
+                                         Placement{9, 4, 85},     // first row that enters later
                                          Placement{10, 0, 98}));  // the level's last cell
 
 TEST(LevelGrid, ThreeElementListFromTheMapFormat) {

@@ -12,8 +12,15 @@ namespace {
 
 nlohmann::json State(std::vector<int> keys, std::vector<int> values, int slMoveNext) {
   return {{"level",
-           {{"keys", keys}, {"values", values}, {"slMoveNext", slMoveNext}, {"levelBall", 5}, {"otherBall", 2},
-            {"score", 30}, {"maxScore", 60}, {"star", 1}, {"posBallFirst", {1.5, -6.22}}}}};
+           {{"keys", keys},
+            {"values", values},
+            {"slMoveNext", slMoveNext},
+            {"levelBall", 5},
+            {"otherBall", 2},
+            {"score", 30},
+            {"maxScore", 60},
+            {"star", 1},
+            {"posBallFirst", {1.5, -6.22}}}}};
 }
 
 TEST(BoardView, RowsCountFromTheVisibleBottomAsTheBoardSteps) {

@@ -18,14 +18,13 @@ TEST_P(ShapeBookErrors, NamesTheLineAtFault) {
   EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShapeBookErrors,
-    testing::Values(BadBook{"[a]\n#########\n########\n", "line 3: [a] row is 8 wide, not 9"},
-                    BadBook{"[a]\n####Q####\n", "line 2: unknown symbol"},
-                    BadBook{"[a]\n\n[b]\n.........\n", "line 1: [a] has no rows"},
-                    BadBook{".........\n", "line 1: rows before any section"},
-                    BadBook{"[letter A]\n#########\n", "row is 9 wide, not 5"},
-                    BadBook{"[letter AB]\n#####\n", "one letter"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ShapeBookErrors,
+                         testing::Values(BadBook{"[a]\n#########\n########\n", "line 3: [a] row is 8 wide, not 9"},
+                                         BadBook{"[a]\n####Q####\n", "line 2: unknown symbol"},
+                                         BadBook{"[a]\n\n[b]\n.........\n", "line 1: [a] has no rows"},
+                                         BadBook{".........\n", "line 1: rows before any section"},
+                                         BadBook{"[letter A]\n#########\n", "row is 9 wide, not 5"},
+                                         BadBook{"[letter AB]\n#####\n", "one letter"}));
 
 TEST(ShapeBook, CommentsAndBlankLinesSeparateDrawings) {
   std::string error;
@@ -43,8 +42,8 @@ TEST(ShapeBook, WordStacksCentredLettersWithPickupSlotsBesideTheirMiddle) {
   ASSERT_TRUE(book) << error;
   const Shape word = book->Word("IT?");
   // "?" is not in the font and is left out.
-  EXPECT_EQ(word.rows, (std::vector<std::string>{"..#####..", "*...#...*", "..#####..", ".........",
-                                                 "..#####..", "*...#...*", "....#...."}));
+  EXPECT_EQ(word.rows, (std::vector<std::string>{"..#####..", "*...#...*", "..#####..", ".........", "..#####..",
+                                                 "*...#...*", "....#...."}));
 }
 
 TEST(Shape, MirrorSwapsTheTrianglesLeftAndRightForms) {

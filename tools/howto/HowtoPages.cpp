@@ -105,9 +105,11 @@ void Numbers(P& s) {
   }
   // The break: a flash where the brick stood and its fragments flying.
   s.Picture("flash_square", {xs[3], y}, {P::kBrick, P::kBrick}, P::kBrickOrder, Color::Hex(0x3D8BFF, 0.5f));
-  const Vector2 bits[] = {{-0.5f, 0.4f}, {0.45f, 0.5f}, {-0.35f, -0.45f}, {0.55f, -0.3f}, {0.05f, 0.7f}, {-0.7f, -0.05f}};
+  const Vector2 bits[] = {{-0.5f, 0.4f},  {0.45f, 0.5f}, {-0.35f, -0.45f},
+                          {0.55f, -0.3f}, {0.05f, 0.7f}, {-0.7f, -0.05f}};
   for (int i = 0; i < 6; ++i)
-    s.Picture("fragment", {xs[3] + bits[i].x, y + bits[i].y}, {0.27f, 0.27f}, P::kFront, Color::Hex(0x3D8BFF), 30.f * i);
+    s.Picture("fragment", {xs[3] + bits[i].x, y + bits[i].y}, {0.27f, 0.27f}, P::kFront, Color::Hex(0x3D8BFF),
+              30.f * i);
   s.Text("+10", {xs[3], y + 1.15f}, 0.5f, Color::Hex(0xFFE97A));
   // Under the row, how it adds up: three hits break a 3.
   for (int i = 0; i < 3; ++i) s.Ball({-0.6f + 0.6f * i, -2.2f});
@@ -123,7 +125,8 @@ void ExtraBall(P& s) {
   s.Picture("plusball_ring", ring, {1.05f, 1.05f}, P::kBrickOrder);
   s.Text("+1", ring, 0.36f, Color::white());
   const Vector2 from{-1.6f, kBallY};
-  const Vector2 hit{from.x + (3.0f - P::kBrick / 2 - from.y) * (ring.x - from.x) / (ring.y - from.y), 3.0f - P::kBrick / 2};
+  const Vector2 hit{from.x + (3.0f - P::kBrick / 2 - from.y) * (ring.x - from.x) / (ring.y - from.y),
+                    3.0f - P::kBrick / 2};
   s.Path({from, hit}, kPath);
   s.Ball(Lerp(from, hit, 0.52f));
   s.Bounce(hit);
@@ -144,7 +147,8 @@ void LasersAndSpinner(P& s) {
   }
   s.Picture("beam_h", {0, row}, {9.2f, 0.55f}, P::kBrickOrder + 2);
   for (int i : {-3, -1, 1, 3})
-    s.Picture("flash_square", {P::kPitch * i, row}, {P::kBrick, P::kBrick}, P::kBrickOrder + 1, Color::Hex(0xFFFFFF, 0.45f));
+    s.Picture("flash_square", {P::kPitch * i, row}, {P::kBrick, P::kBrick}, P::kBrickOrder + 1,
+              Color::Hex(0xFFFFFF, 0.45f));
   s.Picture("laser_h", {0, row}, {0.95f, 0.95f}, P::kBrickOrder + 3);
   s.Ball({0, row - 1.0f});
   s.Arrow({0, row - 0.8f}, {0, row - 0.5f}, Color::white(), 0.08f);
@@ -220,7 +224,8 @@ void Boosters(P& s) {
   s.Picture("blast_h", {3.3f, rows[2]}, {2.6f, 1.0f}, P::kFront - 3);
   const Vector2 bits[] = {{-0.6f, 0.35f}, {0.1f, 0.5f}, {0.7f, 0.3f}, {-0.3f, -0.4f}, {0.45f, -0.35f}};
   for (int i = 0; i < 5; ++i)
-    s.Picture("fragment", {3.3f + bits[i].x, rows[2] + bits[i].y}, {0.24f, 0.24f}, P::kFront, Color::Hex(0x2FD37A), 40.f * i);
+    s.Picture("fragment", {3.3f + bits[i].x, rows[2] + bits[i].y}, {0.24f, 0.24f}, P::kFront, Color::Hex(0x2FD37A),
+              40.f * i);
 }
 
 // 9. Points fill the star bar; a brick that reaches the bottom line ends the game.
@@ -252,8 +257,8 @@ void StarsAndDanger(P& s) {
 }  // namespace
 
 std::vector<NamedSprite> HowtoPages::Make(const std::string& assetsDir) {
-  const std::function<void(P&)> pages[] = {AimAndLaunch, Bounces,          Triangles, Numbers,       ExtraBall,
-                                           LasersAndSpinner, Blasts,       Boosters,  StarsAndDanger};
+  const std::function<void(P&)> pages[] = {AimAndLaunch,     Bounces, Triangles, Numbers,       ExtraBall,
+                                           LasersAndSpinner, Blasts,  Boosters,  StarsAndDanger};
   std::vector<NamedSprite> out;
   int n = 0;
   for (const auto& draw : pages) {

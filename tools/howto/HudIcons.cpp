@@ -43,12 +43,21 @@ void Symbol(SpriteCanvas& c, const Distance& shape, Color color = kWhite) {
 // The round-cornered face of a HUD button: the brick material in the button's colour.
 void ButtonFace(SpriteCanvas& c, Color top, Color bottom) {
   const Vector2 m = c.centre();
-  c.Fill([&](Vector2 p) { return Shapes::RoundedBox(p, m, {S / 2.f - 2, S / 2.f - 2}, 30); },
-         [&](Vector2 p) { return SpriteCanvas::Mix(top, bottom, engine::Mathf::Clamp01(p.y / S)); });
-  c.Fill([&](Vector2 p) { return Shapes::RoundedBox(p, {m.x, S - 9.f}, {S / 2.f - 2, 7}, 7); },
-         SpriteCanvas::WithAlpha(Color::black(), 0.18f));
-  c.Fill([&](Vector2 p) { return Shapes::RoundedBox(p, {m.x, 22}, {S / 2.f - 16, 10}, 10); },
-         SpriteCanvas::WithAlpha(kWhite, 0.16f));
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, m, {S / 2.f - 2, S / 2.f - 2}, 30);
+      },
+      [&](Vector2 p) { return SpriteCanvas::Mix(top, bottom, engine::Mathf::Clamp01(p.y / S)); });
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, {m.x, S - 9.f}, {S / 2.f - 2, 7}, 7);
+      },
+      SpriteCanvas::WithAlpha(Color::black(), 0.18f));
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, {m.x, 22}, {S / 2.f - 16, 10}, 10);
+      },
+      SpriteCanvas::WithAlpha(kWhite, 0.16f));
 }
 
 const Color kBlueTop = Color::Hex(0x5B6BD0), kBlueBottom = Color::Hex(0x2E3A80);
@@ -89,7 +98,8 @@ engine::Image Play() {
 engine::Image Sound(bool on) {
   SpriteCanvas c(S, S);
   auto speaker = [](Vector2 p) {
-    return Union(Shapes::RoundedBox(p, {32, 64}, {12, 16}, 3), Shapes::Polygon(p, {{36, 50}, {66, 24}, {66, 104}, {36, 78}}) - 2);
+    return Union(Shapes::RoundedBox(p, {32, 64}, {12, 16}, 3),
+                 Shapes::Polygon(p, {{36, 50}, {66, 24}, {66, 104}, {36, 78}}) - 2);
   };
   if (on) {
     Symbol(c, [&](Vector2 p) {
@@ -97,7 +107,8 @@ engine::Image Sound(bool on) {
     });
   } else {
     Symbol(c, [&](Vector2 p) {
-      return Union(speaker(p), Union(Shapes::Capsule(p, {80, 48}, {110, 80}, 6), Shapes::Capsule(p, {110, 48}, {80, 80}, 6)));
+      return Union(speaker(p),
+                   Union(Shapes::Capsule(p, {80, 48}, {110, 80}, 6), Shapes::Capsule(p, {110, 48}, {80, 80}, 6)));
     });
   }
   return c.image();
@@ -162,10 +173,12 @@ engine::Image ExtraBalls(bool vip) {
   }
   const Vector2 badge{100, 30};
   c.Fill([&](Vector2 p) { return Shapes::Circle(p, badge, 22); }, vip ? Color::Hex(0xFF4D5E) : Color::Hex(0x2FD37A));
-  c.Fill([&](Vector2 p) {
-    return Union(Shapes::Capsule(p, badge - Vector2{11, 0}, badge + Vector2{11, 0}, 4),
-                 Shapes::Capsule(p, badge - Vector2{0, 11}, badge + Vector2{0, 11}, 4));
-  }, kWhite);
+  c.Fill(
+      [&](Vector2 p) {
+        return Union(Shapes::Capsule(p, badge - Vector2{11, 0}, badge + Vector2{11, 0}, 4),
+                     Shapes::Capsule(p, badge - Vector2{0, 11}, badge + Vector2{0, 11}, 4));
+      },
+      kWhite);
   return c.image();
 }
 
@@ -197,8 +210,11 @@ engine::Image Reward(bool lit) {
   c.Fill([](Vector2 p) { return Shapes::RoundedBox(p - Vector2{0, 4}, {64, 80}, {34, 26}, 5); }, kShadow);
   c.Fill([](Vector2 p) { return Shapes::RoundedBox(p, {64, 80}, {32, 26}, 5); }, box);
   c.Fill([](Vector2 p) { return Shapes::RoundedBox(p, {64, 50}, {38, 10}, 4); }, box);
-  c.Fill([](Vector2 p) { return Union(Shapes::RoundedBox(p, {64, 76}, {7, 32}, 2), Shapes::RoundedBox(p, {64, 50}, {38, 5}, 2)); },
-         ribbon);
+  c.Fill(
+      [](Vector2 p) {
+        return Union(Shapes::RoundedBox(p, {64, 76}, {7, 32}, 2), Shapes::RoundedBox(p, {64, 50}, {38, 5}, 2));
+      },
+      ribbon);
   c.Fill([](Vector2 p) { return Union(Shapes::Ring(p, {52, 34}, 9, 4), Shapes::Ring(p, {76, 34}, 9, 4)); }, ribbon);
   return c.image();
 }

@@ -67,8 +67,10 @@ Image Resample(const Image& source, int x0, int y0, int w, int h, int width, int
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       float r = 0, g = 0, b = 0, a = 0, n = 0;
-      const int ax = x0 + static_cast<int>(x * sx), bx = x0 + std::max(static_cast<int>((x + 1) * sx), static_cast<int>(x * sx) + 1);
-      const int ay = y0 + static_cast<int>(y * sy), by = y0 + std::max(static_cast<int>((y + 1) * sy), static_cast<int>(y * sy) + 1);
+      const int ax = x0 + static_cast<int>(x * sx),
+                bx = x0 + std::max(static_cast<int>((x + 1) * sx), static_cast<int>(x * sx) + 1);
+      const int ay = y0 + static_cast<int>(y * sy),
+                by = y0 + std::max(static_cast<int>((y + 1) * sy), static_cast<int>(y * sy) + 1);
       for (int v = ay; v < by; ++v)
         for (int u = ax; u < bx; ++u) {
           const Color c = source.GetPixel(u, v);
@@ -208,6 +210,7 @@ Image PageStage::Capture(int width, int height) {
   const Vector2 topLeft = cam->WorldToScreenPoint({-kHalfWidth, kHalfHeight});
   const Vector2 bottomRight = cam->WorldToScreenPoint({kHalfWidth, -kHalfHeight});
   const int x0 = static_cast<int>(std::lround(topLeft.x)), y0 = static_cast<int>(std::lround(topLeft.y));
-  const int w = static_cast<int>(std::lround(bottomRight.x)) - x0, h = static_cast<int>(std::lround(bottomRight.y)) - y0;
+  const int w = static_cast<int>(std::lround(bottomRight.x)) - x0,
+            h = static_cast<int>(std::lround(bottomRight.y)) - y0;
   return Resample(*frame, x0, y0, w, h, width, height);
 }

@@ -46,7 +46,8 @@ class PageStage {
   void BlastBrick(engine::Vector2 at, const std::string& blast, int colour, int number);
   void Ball(engine::Vector2 at, float alpha = 1);
   /// Bold text with the bricks' dark outline.
-  engine::TextMesh* Text(const std::string& text, engine::Vector2 at, float size, engine::Color color, int order = kLabel);
+  engine::TextMesh* Text(const std::string& text, engine::Vector2 at, float size, engine::Color color,
+                         int order = kLabel);
   /// The aiming guide: round dots along the points.
   void Guide(const std::vector<engine::Vector2>& points, engine::Color color = engine::Color::Hex(0xFFFFFF, 0.9f));
   /// A ball's path: a soft solid line along the points.

@@ -25,8 +25,8 @@ std::optional<BoardView> BoardView::FromState(const nlohmann::json& state, std::
   const nlohmann::json& level = state["level"];
   BoardView view;
   try {
-    for (const char* name : {"keys", "values", "slMoveNext", "levelBall", "otherBall", "score", "maxScore", "star",
-                             "posBallFirst"})
+    for (const char* name :
+         {"keys", "values", "slMoveNext", "levelBall", "otherBall", "score", "maxScore", "star", "posBallFirst"})
       if (!Field(level, name, error)) return std::nullopt;
     view.keys = level["keys"].get<std::vector<int32_t>>();
     view.values = level["values"].get<std::vector<int32_t>>();

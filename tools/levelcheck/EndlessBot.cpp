@@ -35,7 +35,8 @@ void EndlessBot::Rescout(std::unique_ptr<GameProcess>& scout, const std::vector<
                          EndlessResult& result) const {
   ++result.replays;
   scout.reset();  // the old scout ends before the new one starts
-  scout = std::make_unique<GameProcess>(settings_.game, EndlessGame::Args(settings_, settings_.workDir + "/scout"), "");
+  scout =
+      std::make_unique<GameProcess>(settings_.game, EndlessGame::Args(settings_, settings_.workDir + "/scout"), "");
   if (!scout->Until("aiming", 30)) throw std::runtime_error("the scout game does not come to aiming");
   for (const Shot& shot : shots) {
     EndlessGame::Shoot(*scout, shot);
@@ -57,7 +58,8 @@ std::string EndlessBot::UndoDifference(const BoardView& before, const BoardView&
   for (int row = kLowestVisibleRow; row <= kTopRow; ++row)
     for (int column = 0; column < kColumns; ++column) {
       const int was = Cell(before.keys, before, row, column), is = Cell(after.keys, after, row, column);
-      if (was != is && is == 0) ++lost;
+      if (was != is && is == 0)
+        ++lost;
       else if (was != is || Cell(before.values, before, row, column) != Cell(after.values, after, row, column))
         ++changed;
     }

@@ -22,7 +22,7 @@ class EndlessBot {
     double angle = 0;
     bool aimed = false;
     bool stuck = false;
-    BoardView after;   // the board when the last ball is home, before the step
+    BoardView after;  // the board when the last ball is home, before the step
     double value = 0;
   };
 

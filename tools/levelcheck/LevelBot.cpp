@@ -29,8 +29,8 @@ nlohmann::json Pointer(const char* phase, double x, double y) {
 }  // namespace
 
 std::vector<std::string> LevelBot::GameArgs(int level, const std::string& dataDir) const {
-  return {"--headless", "--level", std::to_string(level), "--seed", std::to_string(settings_.seed),
-          "--data-dir", dataDir, "--assets", settings_.assets};
+  return {"--headless", "--level",  std::to_string(level), "--seed", std::to_string(settings_.seed), "--data-dir",
+          dataDir,      "--assets", settings_.assets};
 }
 
 bool LevelBot::Launch(GameProcess& game, const BoardView& board, double angle) {
@@ -78,7 +78,8 @@ LevelBot::Trial LevelBot::Try(int level, const std::string& savedDir, const std:
       &error);
   if (!edited) throw std::runtime_error(error);
   GameProcess game(settings_.game, GameArgs(level, scratchDir), settings_.verbose ? scratchDir + "/game.log" : "");
-  if (!game.Until("aiming", 30)) throw std::runtime_error("a resumed trial of level " + std::to_string(level) + " does not come to aiming");
+  if (!game.Until("aiming", 30))
+    throw std::runtime_error("a resumed trial of level " + std::to_string(level) + " does not come to aiming");
   std::optional<BoardView> start = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
   if (!start) throw std::runtime_error(error);
   if (!Launch(game, *start, angle)) return trial;  // no room to aim that way from here
@@ -124,7 +125,7 @@ void LevelBot::BestFirst(std::vector<Trial>& trials) {
 }
 
 std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before, const std::string& savedDir,
-                                             const std::string& root) const {
+                                              const std::string& root) const {
   const std::vector<double> coarse = AimFan::Even(settings_.candidates);
   std::vector<Trial> trials = TryAll(level, before, savedDir, root, coarse);
   BestFirst(trials);
@@ -146,7 +147,8 @@ std::vector<LevelBot::Trial> LevelBot::Choose(int level, const BoardView& before
   for (size_t t = 0; t < shortlist; ++t)
     for (double turn : {-settings_.turn, settings_.turn}) turned.push_back(trials[t].angle + turn);
   const std::vector<Trial> aside = TryAll(level, before, savedDir, root, turned);
-  for (size_t t = 0; t < shortlist; ++t) trials[t].value = (trials[t].value + aside[2 * t].value + aside[2 * t + 1].value) / 3;
+  for (size_t t = 0; t < shortlist; ++t)
+    trials[t].value = (trials[t].value + aside[2 * t].value + aside[2 * t + 1].value) / 3;
   std::stable_sort(trials.begin(), trials.begin() + shortlist,
                    [](const Trial& a, const Trial& b) { return a.value > b.value; });
   return trials;
@@ -163,7 +165,8 @@ LevelResult LevelBot::Play(int level) {
   fs::create_directories(liveDir);
   try {
     GameProcess live(settings_.game, GameArgs(level, liveDir), settings_.verbose ? root + "/live.log" : "");
-    if (!live.Until("aiming", 30)) throw std::runtime_error("level " + std::to_string(level) + " does not come to aiming");
+    if (!live.Until("aiming", 30))
+      throw std::runtime_error("level " + std::to_string(level) + " does not come to aiming");
     const int maxTurns = 200;
     Outcome outcome = Outcome::Aiming;
     while (outcome == Outcome::Aiming && result.turns < maxTurns) {
@@ -175,8 +178,9 @@ LevelResult LevelBot::Play(int level) {
       // The best direction that can be aimed from the live launch point, which the saved one
       // rounds to hundredths.
       const std::vector<Trial> trials = Choose(level, *before, savedDir, root);
-      auto best = std::find_if(trials.begin(), trials.end(),
-                               [&](const Trial& t) { return t.outcome != Outcome::Stuck && Launch(live, *before, t.angle); });
+      auto best = std::find_if(trials.begin(), trials.end(), [&](const Trial& t) {
+        return t.outcome != Outcome::Stuck && Launch(live, *before, t.angle);
+      });
       if (best == trials.end()) throw std::runtime_error("no direction can be aimed");
       ++result.turns;
       outcome = Await(live);
@@ -199,7 +203,9 @@ LevelResult LevelBot::Play(int level) {
     }
     result.won = outcome == Outcome::Won;
     if (!result.won)
-      result.note = outcome == Outcome::Lost ? "lost" : outcome == Outcome::Stuck ? "a volley did not end" : "out of turns";
+      result.note = outcome == Outcome::Lost    ? "lost"
+                    : outcome == Outcome::Stuck ? "a volley did not end"
+                                                : "out of turns";
   } catch (const std::exception& e) {
     result.note = e.what();
   }

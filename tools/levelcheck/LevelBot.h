@@ -10,16 +10,16 @@
 #include "BoardView.h"
 
 struct BotSettings {
-  std::string game;       // the quellzor program
-  std::string assets;     // the asset folder the game reads the levels from
-  std::string workDir;    // scratch folders go below it
-  int candidates = 21;    // directions tried before each volley, evenly spread
-  int refine = 2;         // then this many closer ones on each side of the two best
-  int shortlist = 4;      // the best few are tried again turned by +-turn degrees
+  std::string game;     // the quellzor program
+  std::string assets;   // the asset folder the game reads the levels from
+  std::string workDir;  // scratch folders go below it
+  int candidates = 21;  // directions tried before each volley, evenly spread
+  int refine = 2;       // then this many closer ones on each side of the two best
+  int shortlist = 4;    // the best few are tried again turned by +-turn degrees
   double turn = 0.5;
-  uint64_t seed = 7;      // the game's random seed
+  uint64_t seed = 7;           // the game's random seed
   double volleySeconds = 300;  // game time a volley may take before the run counts as stuck
-  bool verbose = false;   // one line per turn on standard error
+  bool verbose = false;        // one line per turn on standard error
 };
 
 struct LevelResult {

@@ -39,8 +39,9 @@ std::string Row(const LevelResult& r, const LevelGrid* grid, int balls) {
 std::string LevelReport::Line(const LevelResult& r) {
   char time[32];
   std::snprintf(time, sizeof time, "%.1f s", r.wallSeconds);
-  if (!r.won) return "level " + std::to_string(r.level) + ": NOT WON after " + std::to_string(r.turns) +
-                     " turns: " + r.note + " (" + time + ")";
+  if (!r.won)
+    return "level " + std::to_string(r.level) + ": NOT WON after " + std::to_string(r.turns) + " turns: " + r.note +
+           " (" + time + ")";
   return "level " + std::to_string(r.level) + ": won in " + std::to_string(r.turns) + " turns, " +
          std::to_string(r.stars) + " stars, score " + std::to_string(r.score) + " of " + std::to_string(r.maxScore) +
          " (" + time + ")";
@@ -63,9 +64,10 @@ bool LevelReport::UpdateDoc(const std::string& docPath, const std::string& asset
     const int count = balls && static_cast<int>(balls->size()) >= r.level ? (*balls)[r.level - 1] : 0;
     rows[r.level] = Row(r, grid ? &*grid : nullptr, count);
   }
-  std::string table = std::string(kBegin) + "\n\n" + settings + "\n\n" +
-                      "| Level | Balls | Rows | Bricks | Strength | Pieces | Turns | Stars | Score / three-star score |\n"
-                      "|---:|---:|---:|---:|---:|---|---:|---:|---|\n";
+  std::string table =
+      std::string(kBegin) + "\n\n" + settings + "\n\n" +
+      "| Level | Balls | Rows | Bricks | Strength | Pieces | Turns | Stars | Score / three-star score |\n"
+      "|---:|---:|---:|---:|---:|---|---:|---:|---|\n";
   for (const auto& [level, line] : rows) table += line + "\n";
   table += "\n";
   return DocSection::Write(docPath, kBegin, kEnd, table, error);

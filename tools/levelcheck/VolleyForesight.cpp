@@ -28,16 +28,11 @@ struct Point {
 std::vector<Point> Outline(const Brick& brick) {
   const double l = brick.x - kHalf, r = brick.x + kHalf, b = brick.y - kHalf, t = brick.y + kHalf;
   switch (brick.shape) {
-    case Shape::BottomLeft:
-      return {{l, b}, {r, b}, {l, t}};
-    case Shape::BottomRight:
-      return {{l, b}, {r, b}, {r, t}};
-    case Shape::TopRight:
-      return {{r, b}, {r, t}, {l, t}};
-    case Shape::TopLeft:
-      return {{l, b}, {r, t}, {l, t}};
-    case Shape::Square:
-      break;
+    case Shape::BottomLeft: return {{l, b}, {r, b}, {l, t}};
+    case Shape::BottomRight: return {{l, b}, {r, b}, {r, t}};
+    case Shape::TopRight: return {{r, b}, {r, t}, {l, t}};
+    case Shape::TopLeft: return {{l, b}, {r, t}, {l, t}};
+    case Shape::Square: break;
   }
   return {{l, b}, {r, b}, {r, t}, {l, t}};
 }

@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "                           [--verbose]\n"
     "Plays each level of LIST (\"1,5,20-30\") through the headless game and prints one line per\n"
     "level. Before every volley it tries K directions (default 21) in resumed copies of the saved\n"
-    "board, then R closer ones on each side of the two best (default 2), and shoots the best one. --parallel plays P levels at once. --write-doc puts the results\n"
+    "board, then R closer ones on each side of the two best (default 2), and shoots the best one. --parallel plays P "
+    "levels at once. --write-doc puts the results\n"
     "into the table of FILE (docs/levels.md). Exit status: 0 when every level was won, 3 when one\n"
     "was not, 1 for a usage error.\n"
     "\n"
@@ -73,8 +74,8 @@ bool ParseLevels(const std::string& list, std::set<int>& levels) {
 
 bool Parse(int argc, char** argv, Options& options) {
   options.bot.assets = QZ_SOURCE_ASSETS_DIR;
-  options.bot.workDir = std::filesystem::temp_directory_path().string() + "/quellzor-levelcheck-" +
-                        std::to_string(getpid());
+  options.bot.workDir =
+      std::filesystem::temp_directory_path().string() + "/quellzor-levelcheck-" + std::to_string(getpid());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -123,8 +124,7 @@ bool Parse(int argc, char** argv, Options& options) {
   if (options.endless) {
     if (options.seeds.empty()) options.seeds = {1, 2, 3};
     const bool strengthKnown = options.strength == "casual" || options.strength == "good" ||
-                               options.strength == "great" || options.strength == "both" ||
-                               options.strength == "all";
+                               options.strength == "great" || options.strength == "both" || options.strength == "all";
     const bool playerKnown = options.player == "guide" || options.player == "preview";
     return !options.bot.game.empty() && options.levels.empty() && strengthKnown && playerKnown;
   }
@@ -245,7 +245,8 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::thread> workers;
-  for (int w = 0; w < std::min<int>(options.parallel, static_cast<int>(levels.size())); ++w) workers.emplace_back(work);
+  for (int w = 0; w < std::min<int>(options.parallel, static_cast<int>(levels.size())); ++w)
+    workers.emplace_back(work);
   for (std::thread& worker : workers) worker.join();
   std::filesystem::remove_all(options.bot.workDir);
 
@@ -255,8 +256,8 @@ int main(int argc, char** argv) {
   if (!options.doc.empty()) {
     std::string error;
     const std::string settings = "Played by `quellzor-levelcheck` with " + std::to_string(options.bot.candidates) +
-                                 " candidate directions and " +
-                                 std::to_string(2 * options.bot.refine) + " closer ones around each of the best two per volley, game seed " +
+                                 " candidate directions and " + std::to_string(2 * options.bot.refine) +
+                                 " closer ones around each of the best two per volley, game seed " +
                                  std::to_string(options.bot.seed) + ".";
     if (!LevelReport::UpdateDoc(options.doc, options.bot.assets, results, settings, &error)) {
       std::cerr << "quellzor-levelcheck: " << error << "\n";

@@ -105,7 +105,7 @@ std::optional<LevelGrid> LevelBuilder::Build(const LevelRecipe& recipe, uint64_t
 
   LevelRandom random(seed);
   std::map<std::tuple<int, int, char>, int32_t> pairs;  // slot pieces by row, mirrored column, slot
-  std::map<char, int> nextPair;  // slots filled so far, per kind of slot
+  std::map<char, int> nextPair;                         // slots filled so far, per kind of slot
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < LevelGrid::kColumns; ++x) {
       const char symbol = content[y].symbols[x];

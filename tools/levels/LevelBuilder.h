@@ -20,8 +20,8 @@ class LevelBuilder {
  private:
   struct PlacedRow {
     std::string symbols;
-    int block = -1;        // which drawing the row belongs to, -1 for a spacing row
-    int rowInBlock = 0;    // counted from the drawing's bottom row
+    int block = -1;      // which drawing the row belongs to, -1 for a spacing row
+    int rowInBlock = 0;  // counted from the drawing's bottom row
     int blockHeight = 0;
   };
 

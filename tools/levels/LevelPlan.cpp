@@ -13,22 +13,69 @@ using K = CellKind;
 
 // Levels 1 to 60 are drawn by hand: first the lessons, then one new piece every ten levels.
 const std::map<int, std::vector<std::string>> kHandMade{
-    {1, {"t1"}}, {2, {"t2"}}, {3, {"t3"}}, {4, {"t4"}}, {5, {"t5"}},
-    {6, {"t6"}}, {7, {"t7"}}, {8, {"t8"}}, {9, {"t9"}}, {10, {"word:Q"}},
-    {11, {"heart"}}, {12, {"checker"}}, {13, {"pyramid"}}, {14, {"arrow_up"}}, {15, {"smiley"}},
-    {16, {"steps"}}, {17, {"invader"}}, {18, {"diamond"}}, {19, {"gates"}}, {20, {"word:UP"}},
+    {1, {"t1"}},
+    {2, {"t2"}},
+    {3, {"t3"}},
+    {4, {"t4"}},
+    {5, {"t5"}},
+    {6, {"t6"}},
+    {7, {"t7"}},
+    {8, {"t8"}},
+    {9, {"t9"}},
+    {10, {"word:Q"}},
+    {11, {"heart"}},
+    {12, {"checker"}},
+    {13, {"pyramid"}},
+    {14, {"arrow_up"}},
+    {15, {"smiley"}},
+    {16, {"steps"}},
+    {17, {"invader"}},
+    {18, {"diamond"}},
+    {19, {"gates"}},
+    {20, {"word:UP"}},
     // Double-strength squares.
-    {21, {"frame"}}, {22, {"plus_sign"}}, {23, {"hourglass"}}, {24, {"crown"}}, {25, {"diamond_hollow"}},
-    {26, {"cup"}}, {27, {"bowtie"}}, {28, {"tree"}}, {29, {"star"}}, {30, {"spiral"}},
+    {21, {"frame"}},
+    {22, {"plus_sign"}},
+    {23, {"hourglass"}},
+    {24, {"crown"}},
+    {25, {"diamond_hollow"}},
+    {26, {"cup"}},
+    {27, {"bowtie"}},
+    {28, {"tree"}},
+    {29, {"star"}},
+    {30, {"spiral"}},
     // Lasers: horizontal, then vertical, then cross.
-    {31, {"columns"}}, {32, {"teeth"}}, {33, {"bridge"}}, {34, {"zigzag"}}, {35, {"house"}},
-    {36, {"rocket"}}, {37, {"key"}}, {38, {"x_cross"}}, {39, {"fish"}}, {40, {"word:GO"}},
+    {31, {"columns"}},
+    {32, {"teeth"}},
+    {33, {"bridge"}},
+    {34, {"zigzag"}},
+    {35, {"house"}},
+    {36, {"rocket"}},
+    {37, {"key"}},
+    {38, {"x_cross"}},
+    {39, {"fish"}},
+    {40, {"word:GO"}},
     // Blast bricks: row, column, cross, area.
-    {41, {"gates"}}, {42, {"heart"}}, {43, {"wave"}}, {44, {"columns"}}, {45, {"arrow_down"}},
-    {46, {"chevrons"}}, {47, {"plus_sign"}}, {48, {"star"}}, {49, {"frame"}}, {50, {"invader", "diamond"}},
+    {41, {"gates"}},
+    {42, {"heart"}},
+    {43, {"wave"}},
+    {44, {"columns"}},
+    {45, {"arrow_down"}},
+    {46, {"chevrons"}},
+    {47, {"plus_sign"}},
+    {48, {"star"}},
+    {49, {"frame"}},
+    {50, {"invader", "diamond"}},
     // Spinners.
-    {51, {"ramps"}}, {52, {"smiley"}}, {53, {"bowtie"}}, {54, {"hourglass"}}, {55, {"teeth", "crown"}},
-    {56, {"pyramid", "tree"}}, {57, {"spiral"}}, {58, {"fish", "fish~"}}, {59, {"arrow_up", "rocket"}},
+    {51, {"ramps"}},
+    {52, {"smiley"}},
+    {53, {"bowtie"}},
+    {54, {"hourglass"}},
+    {55, {"teeth", "crown"}},
+    {56, {"pyramid", "tree"}},
+    {57, {"spiral"}},
+    {58, {"fish", "fish~"}},
+    {59, {"arrow_up", "rocket"}},
     {60, {"word:HI"}},
 };
 
@@ -42,10 +89,10 @@ const std::map<int, std::string> kWords{
 const std::vector<int> kWithoutLowestDrawing{152, 192};
 
 const std::vector<std::string> kDrawings{
-    "arrow_up", "arrow_down", "diamond", "diamond_hollow", "heart", "checker", "gates", "frame",
-    "pyramid", "steps", "x_cross", "plus_sign", "invader", "smiley", "star", "house", "tree",
-    "rocket", "ramps", "zigzag", "columns", "hourglass", "cup", "spiral", "teeth", "wave",
-    "bowtie", "crown", "fish", "key", "bridge", "chevrons",
+    "arrow_up", "arrow_down", "diamond", "diamond_hollow", "heart",   "checker",   "gates",  "frame",
+    "pyramid",  "steps",      "x_cross", "plus_sign",      "invader", "smiley",    "star",   "house",
+    "tree",     "rocket",     "ramps",   "zigzag",         "columns", "hourglass", "cup",    "spiral",
+    "teeth",    "wave",       "bowtie",  "crown",          "fish",    "key",       "bridge", "chevrons",
 };
 
 constexpr int kTutorialBalls[] = {3, 3, 4, 4, 5, 5, 6, 6, 7, 8};
@@ -120,8 +167,8 @@ LevelRecipe LevelPlan::Recipe(int level) const {
     recipe.rowCap = 8;
     recipe.lowRowCap = 2.5;
   }
-  static constexpr ValueStyle kStyles[] = {ValueStyle::Rows, ValueStyle::Rings, ValueStyle::Rows,
-                                           ValueStyle::Bands, ValueStyle::Blocks};
+  static constexpr ValueStyle kStyles[] = {ValueStyle::Rows, ValueStyle::Rings, ValueStyle::Rows, ValueStyle::Bands,
+                                           ValueStyle::Blocks};
   recipe.style = level <= 10 ? ValueStyle::Rows : kStyles[level % 5];
   recipe.pickups = Pickups(level);
   recipe.mixPickups = level > 60;
@@ -134,8 +181,10 @@ LevelRecipe LevelPlan::Recipe(int level) const {
 int LevelPlan::FirstLevelOf(int32_t code) {
   switch (code) {
     case K::kSquare: return 1;
-    case K::kTriangleBottomLeft: case K::kTriangleBottomRight:
-    case K::kTriangleTopRight: case K::kTriangleTopLeft: return 5;
+    case K::kTriangleBottomLeft:
+    case K::kTriangleBottomRight:
+    case K::kTriangleTopRight:
+    case K::kTriangleTopLeft: return 5;
     case K::kExtraBall: return 7;
     case K::kDouble: return 21;
     case K::kLaserHorizontal: return 31;

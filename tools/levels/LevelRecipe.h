@@ -19,8 +19,8 @@ struct LevelRecipe {
   /// Drawings from the bottom of the level up: a shape name, "word:TEXT" for letters, and a
   /// trailing "~" for the mirror image.
   std::vector<std::string> blocks;
-  int gapRows = 3;    // empty rows between the launch line and the level's lowest row
-  int spacing = 1;    // empty rows between two drawings
+  int gapRows = 3;         // empty rows between the launch line and the level's lowest row
+  int spacing = 1;         // empty rows between two drawings
   double baseValue = 1;    // the typical number of the level
   double lowFactor = 1;    // the lowest row's share of it: the first rows reach the launch line soonest
   double topFactor = 1.5;  // the top row's share of it

@@ -61,8 +61,9 @@ std::optional<ShapeBook> ShapeBook::Parse(std::string_view text, std::string* er
     if (current.name.empty()) return Fail(error, number, "rows before any section"), std::nullopt;
     const size_t width = current.name.rfind("letter ", 0) == 0 ? kLetterWidth : LevelGrid::kColumns;
     if (line.size() != width)
-      return Fail(error, number, "[" + current.name + "] row is " + std::to_string(line.size()) +
-                                     " wide, not " + std::to_string(width)),
+      return Fail(error, number,
+                  "[" + current.name + "] row is " + std::to_string(line.size()) + " wide, not " +
+                      std::to_string(width)),
              std::nullopt;
     if (line.find_first_not_of(kSymbols) != std::string::npos)
       return Fail(error, number, "unknown symbol in \"" + line + "\""), std::nullopt;

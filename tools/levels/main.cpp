@@ -42,11 +42,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options) {
   }
   for (; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--shipped") options.shipped = true;
-    else if (args[i] == "--assets" && hasValue) options.assets = args[++i];
-    else if (args[i] == "--shapes" && hasValue) options.shapes = args[++i];
-    else if (args[i] == "--seed" && hasValue) options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
-    else return false;
+    if (args[i] == "--shipped")
+      options.shipped = true;
+    else if (args[i] == "--assets" && hasValue)
+      options.assets = args[++i];
+    else if (args[i] == "--shapes" && hasValue)
+      options.shapes = args[++i];
+    else if (args[i] == "--seed" && hasValue)
+      options.seed = std::strtoull(args[++i].c_str(), nullptr, 10);
+    else
+      return false;
   }
   return options.command == "write" || options.command == "summary" ||
          (options.command == "print" && options.level >= 1 && options.level <= LevelPlan::kLevelCount);
@@ -60,9 +65,9 @@ std::string Pieces(const LevelGrid& grid) {
 }
 
 std::string Title(int level, const LevelGrid& grid, int balls) {
-  return "Level " + std::to_string(level) + ": " + std::to_string(balls) + " balls, " +
-         std::to_string(grid.Rows()) + " rows, " + std::to_string(grid.BrickCount()) + " bricks, strength " +
-         std::to_string(grid.BrickStrength()) + ", pieces " + Pieces(grid);
+  return "Level " + std::to_string(level) + ": " + std::to_string(balls) + " balls, " + std::to_string(grid.Rows()) +
+         " rows, " + std::to_string(grid.BrickCount()) + " bricks, strength " + std::to_string(grid.BrickStrength()) +
+         ", pieces " + Pieces(grid);
 }
 
 int Print(const Options& options, const GeneratedLevels& levels) {

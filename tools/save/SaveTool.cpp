@@ -70,8 +70,7 @@ int DecodeFile(Format format, const std::string& path, std::ostream& out, std::o
   MsgPlayer player;
   const int code = player.Unmarshal(*record, 0, static_cast<int>(record->size()));
   if (code < 0) {
-    err << "quellzor-save: the record does not decode: result code " << code << " ("
-        << DescribeCode(code) << ")\n";
+    err << "quellzor-save: the record does not decode: result code " << code << " (" << DescribeCode(code) << ")\n";
     return kBadInput;
   }
   out << PlayerRecordJson::ToJson(player).dump(2) << "\n";
@@ -102,8 +101,7 @@ int EncodeJson(Format format, std::istream& in, std::ostream& out, std::ostream&
 
 }  // namespace
 
-int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
+int SaveTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   Format format = Format::SaveFile;
   std::vector<std::string> words;
   for (const auto& arg : args) {

@@ -9,6 +9,5 @@
 
 class SaveTool {
  public:
-  static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                 std::ostream& err);
+  static int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 };

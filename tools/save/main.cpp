@@ -6,6 +6,5 @@
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  return SaveTool::Run(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
-                       std::cerr);
+  return SaveTool::Run(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
 }

@@ -87,9 +87,9 @@ float Arrow(Vector2 p, Vector2 a, Vector2 b) {
   float d = Shapes::Capsule(p, a + dir * head * 0.6f, b - dir * head * 0.6f, S * 0.035f);
   for (const Vector2 tip : {a, b}) {
     const Vector2 back = tip == a ? dir : -dir;
-    d = std::min(
-        d, Shapes::Polygon(p, {tip, tip + back * head + side * head * 0.75f, tip + back * head - side * head * 0.75f}) -
-               2);
+    d = std::min(d, Shapes::Polygon(
+                        p, {tip, tip + back * head + side * head * 0.75f, tip + back * head - side * head * 0.75f}) -
+                        2);
   }
   return d;
 }
@@ -100,15 +100,9 @@ Image BombMark(int kind) {
   const float reach = S * 0.4f;
   const Vector2 left{m.x - reach, m.y}, right{m.x + reach, m.y}, top{m.x, m.y - reach}, bottom{m.x, m.y + reach};
   switch (kind) {
-    case 0:
-      Mark(c, [&](Vector2 p) { return Arrow(p, left, right); });
-      break;
-    case 1:
-      Mark(c, [&](Vector2 p) { return Arrow(p, top, bottom); });
-      break;
-    case 2:
-      Mark(c, [&](Vector2 p) { return std::min(Arrow(p, left, right), Arrow(p, top, bottom)); });
-      break;
+    case 0: Mark(c, [&](Vector2 p) { return Arrow(p, left, right); }); break;
+    case 1: Mark(c, [&](Vector2 p) { return Arrow(p, top, bottom); }); break;
+    case 2: Mark(c, [&](Vector2 p) { return std::min(Arrow(p, left, right), Arrow(p, top, bottom)); }); break;
     default:
       // The area blast: a burst of eight rays around an open centre that leaves room for the number.
       Mark(c, [&](Vector2 p) {
@@ -139,14 +133,10 @@ Image Flash(const SpriteCanvas::Distance& shape) {
 std::vector<Vector2> TriangleCorners(int form) {
   const float lo = 1, hi = S - 1.f;
   switch (form) {
-    case 0:
-      return {{lo, lo}, {lo, hi}, {hi, hi}};
-    case 1:
-      return {{hi, lo}, {hi, hi}, {lo, hi}};
-    case 2:
-      return {{lo, lo}, {hi, lo}, {lo, hi}};
-    default:
-      return {{lo, lo}, {hi, lo}, {hi, hi}};
+    case 0: return {{lo, lo}, {lo, hi}, {hi, hi}};
+    case 1: return {{hi, lo}, {hi, hi}, {lo, hi}};
+    case 2: return {{lo, lo}, {hi, lo}, {lo, hi}};
+    default: return {{lo, lo}, {hi, lo}, {hi, hi}};
   }
 }
 

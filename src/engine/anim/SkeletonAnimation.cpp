@@ -11,7 +11,8 @@ namespace {
 constexpr float kPulse = 0.15f;  // the flourish grows the object by this fraction at its peak
 }
 
-void SkeletonAnimation::PlayOnce(const std::string& animation, float durationSeconds, std::function<void()> onComplete) {
+void SkeletonAnimation::PlayOnce(const std::string& animation, float durationSeconds,
+                                 std::function<void()> onComplete) {
   if (playing_) transform().SetLocalScale(baseScale_);
   baseScale_ = transform().localScale();
   current_ = animation;

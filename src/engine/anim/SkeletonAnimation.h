@@ -12,8 +12,7 @@ namespace engine {
 
 class SkeletonAnimation : public Component {
  public:
-  void PlayOnce(const std::string& animation, float durationSeconds = 1.0f,
-                std::function<void()> onComplete = {});
+  void PlayOnce(const std::string& animation, float durationSeconds = 1.0f, std::function<void()> onComplete = {});
   bool isPlaying() const { return playing_; }
   const std::string& current() const { return current_; }
   void Update() override;

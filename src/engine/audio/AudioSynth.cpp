@@ -46,8 +46,8 @@ AudioSynth::Samples AudioSynth::Tone(float hz, float seconds, Wave wave, Envelop
   return Sweep(hz, hz, seconds, wave, envelope, gain);
 }
 
-AudioSynth::Samples AudioSynth::Sweep(float fromHz, float toHz, float seconds, Wave wave,
-                                      Envelope envelope, float gain) {
+AudioSynth::Samples AudioSynth::Sweep(float fromHz, float toHz, float seconds, Wave wave, Envelope envelope,
+                                      float gain) {
   Samples out(SampleCount(seconds));
   double phase = 0;
   const double ratio = fromHz > 0 && toHz > 0 ? static_cast<double>(toHz) / fromHz : 1.0;
@@ -60,14 +60,12 @@ AudioSynth::Samples AudioSynth::Sweep(float fromHz, float toHz, float seconds, W
   return out;
 }
 
-AudioSynth::Samples AudioSynth::Noise(float seconds, Envelope envelope, float gain, float lowpassHz,
-                                      uint32_t seed) {
+AudioSynth::Samples AudioSynth::Noise(float seconds, Envelope envelope, float gain, float lowpassHz, uint32_t seed) {
   Samples out(SampleCount(seconds));
   uint32_t state = seed ? seed : 1;
   // One-pole low-pass: y += a (x - y), with a from the cut-off frequency.
-  const float a = lowpassHz > 0
-                      ? static_cast<float>(1.0 - std::exp(-kTwoPi * lowpassHz / AudioClip::kSampleRate))
-                      : 1.f;
+  const float a =
+      lowpassHz > 0 ? static_cast<float>(1.0 - std::exp(-kTwoPi * lowpassHz / AudioClip::kSampleRate)) : 1.f;
   float y = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     state ^= state << 13;

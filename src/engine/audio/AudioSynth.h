@@ -23,15 +23,14 @@ class AudioSynth {
   using Samples = std::vector<float>;
 
   /// A note of frequency hz lasting seconds, peak gain 0..1.
-  static Samples Tone(float hz, float seconds, Wave wave = Wave::Sine, Envelope envelope = {},
-                      float gain = 0.8f);
+  static Samples Tone(float hz, float seconds, Wave wave = Wave::Sine, Envelope envelope = {}, float gain = 0.8f);
   /// A note whose pitch glides exponentially from fromHz to toHz over its length.
-  static Samples Sweep(float fromHz, float toHz, float seconds, Wave wave = Wave::Sine,
-                       Envelope envelope = {}, float gain = 0.8f);
+  static Samples Sweep(float fromHz, float toHz, float seconds, Wave wave = Wave::Sine, Envelope envelope = {},
+                       float gain = 0.8f);
   /// White noise through a one-pole low-pass at lowpassHz (0: unfiltered); the same seed
   /// gives the same burst.
-  static Samples Noise(float seconds, Envelope envelope = {}, float gain = 0.8f,
-                       float lowpassHz = 0, uint32_t seed = 1);
+  static Samples Noise(float seconds, Envelope envelope = {}, float gain = 0.8f, float lowpassHz = 0,
+                       uint32_t seed = 1);
   static Samples Silence(float seconds);
 
   /// The parts one after another.

@@ -221,9 +221,7 @@ int GameObject::RootIndex() const {
   return -1;
 }
 
-void GameObject::MoveToLastRoot() {
-  scene_->Adopt(scene_->Release(*this));
-}
+void GameObject::MoveToLastRoot() { scene_->Adopt(scene_->Release(*this)); }
 
 void GameObject::RunDestroyCallbacks() {
   destroying_ = true;

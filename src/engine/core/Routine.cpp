@@ -78,9 +78,7 @@ bool RoutineHandle::running() const {
 
 void WaitForFrame::await_suspend(std::coroutine_handle<> h) { Scheduler().Suspend(h, RoutineWait::Frame); }
 
-void WaitForFixedUpdate::await_suspend(std::coroutine_handle<> h) {
-  Scheduler().Suspend(h, RoutineWait::FixedStep);
-}
+void WaitForFixedUpdate::await_suspend(std::coroutine_handle<> h) { Scheduler().Suspend(h, RoutineWait::FixedStep); }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) {
   Scheduler().Suspend(h, RoutineWait::Seconds, CoreContext::Get().clock.time + seconds);
@@ -90,8 +88,6 @@ void WaitSecondsRealtime::await_suspend(std::coroutine_handle<> h) {
   Scheduler().Suspend(h, RoutineWait::RealtimeSeconds, CoreContext::Get().clock.unscaledTime + seconds);
 }
 
-void WaitUntil::await_suspend(std::coroutine_handle<> h) {
-  Scheduler().Suspend(h, RoutineWait::Until, 0, predicate);
-}
+void WaitUntil::await_suspend(std::coroutine_handle<> h) { Scheduler().Suspend(h, RoutineWait::Until, 0, predicate); }
 
 }  // namespace engine

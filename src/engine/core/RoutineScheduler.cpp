@@ -20,9 +20,7 @@ RoutineState& StateOf(std::coroutine_handle<> frame) {
 
 // A routine of an object that is being destroyed is not resumed: it goes with the object at the
 // end of the frame, and until then it would act on a thing that is already gone for the game.
-bool Resumable(const RoutineState& state) {
-  return !state.stopped && !state.owner->gameObject().IsDestroying();
-}
+bool Resumable(const RoutineState& state) { return !state.stopped && !state.owner->gameObject().IsDestroying(); }
 
 // Wake times are sums of float frame times; a wait that is due to the microsecond is due.
 constexpr double kTimeTolerance = 1e-6;

@@ -15,12 +15,12 @@ struct RoutineState {
   std::coroutine_handle<Routine::promise_type> root;  // the outermost frame; owns the inner ones
   std::coroutine_handle<> resumePoint;                // the innermost frame, suspended on a wait
   RoutineWait wait = RoutineWait::None;
-  double wakeAt = 0;              // game or unscaled seconds
-  long long suspendedAt = 0;      // frame count, or fixed step count for FixedStep
+  double wakeAt = 0;          // game or unscaled seconds
+  long long suspendedAt = 0;  // frame count, or fixed step count for FixedStep
   std::function<bool()> predicate;
   bool stopped = false;
   bool finished = false;
-  bool running = false;           // its frame is executing: never destroy it now
+  bool running = false;  // its frame is executing: never destroy it now
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, roots and children
-  bool holdsDestroyed_ = false;  // some object's destroy callbacks ran: FreeDestroyed has work
+  bool holdsDestroyed_ = false;                       // some object's destroy callbacks ran: FreeDestroyed has work
   PhysicsWorld* physics_;
 };
 

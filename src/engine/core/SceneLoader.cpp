@@ -21,8 +21,8 @@ SceneLoader::~SceneLoader() = default;
 void SceneLoader::Register(const std::string& name, int buildIndex, SceneManager::Builder builder) {
   auto same = [&](const Entry& e) { return e.name == name || e.buildIndex == buildIndex; };
   if (auto it = std::find_if(entries_.begin(), entries_.end(), same); it != entries_.end()) {
-    Log::Warning("SceneManager::RegisterScene: '" + name + "' (" + std::to_string(buildIndex) +
-                 ") replaces '" + it->name + "' (" + std::to_string(it->buildIndex) + ")");
+    Log::Warning("SceneManager::RegisterScene: '" + name + "' (" + std::to_string(buildIndex) + ") replaces '" +
+                 it->name + "' (" + std::to_string(it->buildIndex) + ")");
     *it = Entry{name, buildIndex, std::move(builder)};
     return;
   }

@@ -6,11 +6,11 @@ namespace engine {
 
 class Time {
  public:
-  static float time();                // game seconds since start-up (scaled)
-  static float deltaTime();           // game seconds of this frame; fixedDeltaTime inside FixedUpdate
-  static float fixedDeltaTime();      // 0.02 s by default
+  static float time();            // game seconds since start-up (scaled)
+  static float deltaTime();       // game seconds of this frame; fixedDeltaTime inside FixedUpdate
+  static float fixedDeltaTime();  // 0.02 s by default
   static void SetFixedDeltaTime(float seconds);
-  static float fixedTime();           // game seconds at the start of the current fixed step
+  static float fixedTime();  // game seconds at the start of the current fixed step
   static float timeScale();
   static void SetTimeScale(float scale);  // 0 or more
   static float unscaledTime();

@@ -112,9 +112,7 @@ void Deliver(const InputState::QueuedPointer& q) {
       UpdateHover(p, under, e);
       Send(p.press.get(), &PointerHandler::OnPointerDrag, e);
       break;
-    case PointerPhase::Move:
-      UpdateHover(p, under, e);
-      break;
+    case PointerPhase::Move: UpdateHover(p, under, e); break;
     case PointerPhase::Up:
       if (!p.pressed) break;
       e.pressed = false;

@@ -33,8 +33,7 @@ class Input {
   /// A pointer event at world coordinates, placed on the screen through Camera::main() (or the
   /// default camera at the origin when the scene has none). For the headless driver and tests.
   static void InjectPointerAtWorld(PointerPhase phase, Vector2 world, int pointerId = kFirstTouchPointerId);
-  static void InjectPointerAtScreen(PointerPhase phase, Vector2 screenPixels,
-                                    int pointerId = kFirstTouchPointerId);
+  static void InjectPointerAtScreen(PointerPhase phase, Vector2 screenPixels, int pointerId = kFirstTouchPointerId);
   static void InjectBackKey() { QueueKeyDown(KeyCode::Escape); }
 
   // ---- Frame loop ----

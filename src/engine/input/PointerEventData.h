@@ -12,12 +12,12 @@ enum class PointerPhase { Down, Drag, Move, Up, Exit };
 
 struct PointerEventData {
   PointerPhase phase = PointerPhase::Down;
-  int pointerId = 0;          // 0 the mouse, 1 + finger index for touches
-  Vector2 position;           // output pixels, origin top-left, y down
-  Vector2 worldPosition;      // through Camera::main() (the origin when there is no camera)
-  Vector2 canvasPosition;     // canvas reference pixels, origin bottom-left, y up
-  Vector2 pressPosition;      // output pixels where this pointer last went down
-  bool pressed = false;       // the pointer is down (during Down and Drag)
+  int pointerId = 0;       // 0 the mouse, 1 + finger index for touches
+  Vector2 position;        // output pixels, origin top-left, y down
+  Vector2 worldPosition;   // through Camera::main() (the origin when there is no camera)
+  Vector2 canvasPosition;  // canvas reference pixels, origin bottom-left, y up
+  Vector2 pressPosition;   // output pixels where this pointer last went down
+  bool pressed = false;    // the pointer is down (during Down and Drag)
 };
 
 }  // namespace engine

@@ -159,8 +159,10 @@ void Collider2D::CreateShape() {
   b2Body* target = body();
   if (!world_ || !wantsShape_ || !target || fixture_) return;
   // The body must stand where its transform is before the shape is placed relative to it.
-  if (attached_) attached_->SyncFromTransform();
-  else MoveOwnBody();
+  if (attached_)
+    attached_->SyncFromTransform();
+  else
+    MoveOwnBody();
   placement_ = ComputePlacement();
   syncedVersion_ = transform().version();
   layer_ = gameObject().layer();

@@ -96,7 +96,8 @@ struct QueryBox {
 
 QueryBox MakeBox(Vector2 center, Vector2 size, float angle) {
   QueryBox box;
-  box.shape.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop), std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
+  box.shape.SetAsBox(std::max(std::fabs(size.x) * 0.5f, b2_linearSlop),
+                     std::max(std::fabs(size.y) * 0.5f, b2_linearSlop));
   box.at.Set({center.x, center.y}, angle * Mathf::Deg2Rad);
   return box;
 }
@@ -175,7 +176,8 @@ std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 center, Vector2 size, fl
     hit.distance = lambda * distance;
     hits.push_back(hit);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
   return hits;
 }
 

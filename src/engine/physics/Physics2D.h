@@ -32,17 +32,15 @@ class Physics2D {
                               int layerMask = AllLayers);
   /// Colliders of the mask's layers whose shape overlaps the box (centre, full size, angle in
   /// degrees). Touching counts as overlapping; any gap does not.
-  static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
-                                                int layerMask = AllLayers);
+  static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask = AllLayers);
   /// Every collider met by the box swept from center along direction for distance. With distance
   /// 0 these are the colliders overlapping the box (fraction 0, point = centre, normal =
   /// -direction). Swept hits are sorted by distance; their point lies on the collider.
-  static std::vector<RaycastHit2D> BoxCastAll(Vector2 center, Vector2 size, float angle,
-                                              Vector2 direction, float distance = 0,
-                                              int layerMask = AllLayers);
+  static std::vector<RaycastHit2D> BoxCastAll(Vector2 center, Vector2 size, float angle, Vector2 direction,
+                                              float distance = 0, int layerMask = AllLayers);
   /// The first of BoxCastAll, or a hit that reads false.
-  static RaycastHit2D BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction,
-                              float distance = 0, int layerMask = AllLayers);
+  static RaycastHit2D BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance = 0,
+                              int layerMask = AllLayers);
 
   /// Whether layers a and b (0..31) pass through each other: no collisions, no triggers.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

@@ -11,9 +11,15 @@ class PhysicsMaterial2D {
       : bounciness_(bounciness), friction_(friction) {}
 
   float bounciness() const { return bounciness_; }
-  void SetBounciness(float value) { bounciness_ = value; ++version_; }
+  void SetBounciness(float value) {
+    bounciness_ = value;
+    ++version_;
+  }
   float friction() const { return friction_; }
-  void SetFriction(float value) { friction_ = value; ++version_; }
+  void SetFriction(float value) {
+    friction_ = value;
+    ++version_;
+  }
   /// Grows with every change; colliders compare it to know when to update their fixtures.
   uint64_t version() const { return version_; }
 

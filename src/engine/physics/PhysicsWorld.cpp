@@ -166,13 +166,17 @@ void PhysicsWorld::Deliver(const ContactEvent& event) {
     if (collision) {
       Collision2D info = MakeCollision(event, self, other, side == 0);
       SendToSide(self, [&](Component& c) {
-        if (enter) c.OnCollisionEnter2D(info);
-        else c.OnCollisionExit2D(info);
+        if (enter)
+          c.OnCollisionEnter2D(info);
+        else
+          c.OnCollisionExit2D(info);
       });
     } else {
       SendToSide(self, [&](Component& c) {
-        if (enter) c.OnTriggerEnter2D(other);
-        else c.OnTriggerExit2D(other);
+        if (enter)
+          c.OnTriggerEnter2D(other);
+        else
+          c.OnTriggerExit2D(other);
       });
     }
   }

@@ -22,11 +22,11 @@ struct PhysicsSettings;
 
 /// Where the time of the last step went inside Box2D, summed over its pieces.
 struct PhysicsStepProfile {
-  int pieces = 0;           // the step was cut into this many sub-steps
-  float stepMs = 0;         // all of Box2D's work
-  float collideMs = 0;      // narrow phase
-  float solveMs = 0;        // islands, solver and broad phase
-  float continuousMs = 0;   // the time-of-impact pass
+  int pieces = 0;          // the step was cut into this many sub-steps
+  float stepMs = 0;        // all of Box2D's work
+  float collideMs = 0;     // narrow phase
+  float solveMs = 0;       // islands, solver and broad phase
+  float continuousMs = 0;  // the time-of-impact pass
 };
 
 class PhysicsWorld {

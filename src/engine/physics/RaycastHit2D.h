@@ -9,8 +9,8 @@ class Collider2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
-  Vector2 point;     // where the cast met the collider, world units
-  Vector2 normal;    // unit surface normal there, pointing back toward the cast
+  Vector2 point;       // where the cast met the collider, world units
+  Vector2 normal;      // unit surface normal there, pointing back toward the cast
   float distance = 0;  // from the origin along the cast
   float fraction = 0;  // distance / cast length
   explicit operator bool() const { return collider != nullptr; }

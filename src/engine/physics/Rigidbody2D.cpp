@@ -102,9 +102,7 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
   body_->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.f;
-}
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0.f; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);

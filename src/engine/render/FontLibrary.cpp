@@ -11,15 +11,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSystemLatin[2][3] = {
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-     "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf"},
-    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-     "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf", "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"}};
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+     "/usr/share/fonts/dejavu/DejaVuSans.ttf"},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+     "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"}};
 constexpr const char* kSystemCjk[2][2] = {
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-     "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc"},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-     "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc"}};
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc"},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc"}};
 
 bool Exists(const std::string& path) {
   std::error_code ec;

@@ -38,9 +38,9 @@ bool ImageIO::SavePng(const Image& image, const std::string& path) {
     return false;
   }
   // ABGR8888 is R, G, B, A in memory order on little- and big-endian machines alike.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(image.pixels().data()), image.width(), image.height(), 32,
-      image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(), image.height(),
+                                         32, image.width() * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {
     Log::Error("cannot save image " + path + ": " + SDL_GetError());
     return false;

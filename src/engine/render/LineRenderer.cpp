@@ -35,8 +35,10 @@ void LineRenderer::Draw(RenderPass& pass) {
   if (points_.size() < 2 || material.color.a <= 0) return;
   std::vector<Vector2> screen;
   screen.reserve(points_.size());
-  Vector2 follow = useWorldSpace ? Vector2{} : RenderPass::DrawPosition(gameObject()) - Vector2(transform().position());
-  for (Vector2 p : points_) screen.push_back(pass.WorldToScreen(useWorldSpace ? p : transform().TransformPoint(p) + follow));
+  Vector2 follow =
+      useWorldSpace ? Vector2{} : RenderPass::DrawPosition(gameObject()) - Vector2(transform().position());
+  for (Vector2 p : points_)
+    screen.push_back(pass.WorldToScreen(useWorldSpace ? p : transform().TransformPoint(p) + follow));
 
   float ppu = pass.pixelsPerUnit();
   if (!material.dotted) {

@@ -12,8 +12,8 @@ namespace engine {
 struct LineMaterial {
   Color color = Color::white();
   bool dotted = false;
-  float dotSpacing = 0.3f;   // world units from one dot's centre to the next
-  float dotSize = 0.12f;     // world units across one dot
+  float dotSpacing = 0.3f;  // world units from one dot's centre to the next
+  float dotSize = 0.12f;    // world units across one dot
 };
 
 class LineRenderer : public Renderer {

@@ -52,8 +52,7 @@ void NullRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex>
                                       const std::optional<PixelRect>&) {
   Vector2 first = vertices.empty() ? Vector2{} : vertices.front().position;
   Color color = vertices.empty() ? Color::white() : vertices.front().color;
-  draws_.push_back({DrawKind::Triangles, texture, color, first,
-                    {static_cast<float>(vertices.size()), 0}, {}, 0});
+  draws_.push_back({DrawKind::Triangles, texture, color, first, {static_cast<float>(vertices.size()), 0}, {}, 0});
 }
 
 void NullRenderBackend::DrawLine(const LineDraw& line) {
@@ -61,8 +60,8 @@ void NullRenderBackend::DrawLine(const LineDraw& line) {
 }
 
 void NullRenderBackend::DrawText(const TextDraw& text) {
-  draws_.push_back({DrawKind::Text, 0, text.color, text.position,
-                    MeasureText(text.style, text.text), text.text, text.style.pixelSize});
+  draws_.push_back({DrawKind::Text, 0, text.color, text.position, MeasureText(text.style, text.text), text.text,
+                    text.style.pixelSize});
 }
 
 Vector2 NullRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {

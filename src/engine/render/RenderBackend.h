@@ -33,10 +33,10 @@ struct QuadDraw {
   Vector2 center;
   Vector2 size;
   float rotation = 0;
-  TextureId texture = 0;     // 0: filled with color
-  Rect uv{0, 0, 1, 1};       // texture coordinates 0..1, origin at the texture's top-left;
-                             // a negative width or height mirrors the picture
-  Color color;               // tint (multiplies the texture)
+  TextureId texture = 0;  // 0: filled with color
+  Rect uv{0, 0, 1, 1};    // texture coordinates 0..1, origin at the texture's top-left;
+                          // a negative width or height mirrors the picture
+  Color color;            // tint (multiplies the texture)
   std::optional<PixelRect> clip;
 };
 
@@ -68,8 +68,8 @@ enum class TextAlign { Left, Center, Right };
 struct TextStyle {
   FontFace font;
   int pixelSize = 16;
-  int outline = 0;        // outline thickness in pixels, 0 for none
-  int wrapWidth = 0;      // break lines at this width in pixels; 0 breaks only at '\n'
+  int outline = 0;                      // outline thickness in pixels, 0 for none
+  int wrapWidth = 0;                    // break lines at this width in pixels; 0 breaks only at '\n'
   TextAlign align = TextAlign::Center;  // of the lines within the block
   bool operator==(const TextStyle&) const = default;
 };
@@ -77,13 +77,13 @@ struct TextStyle {
 /// A block of text placed so that its pivot point lies on position. pivot (0,0) is the block's
 /// top-left corner, (1,1) its bottom-right. The outline is drawn behind the letters.
 struct TextDraw {
-  std::string text;       // UTF-8
+  std::string text;  // UTF-8
   TextStyle style;
   Color color;
   Color outlineColor = Color::black();
   Vector2 position;
   Vector2 pivot{0.5f, 0.5f};
-  float rotation = 0;     // degrees counter-clockwise on the screen, about position
+  float rotation = 0;  // degrees counter-clockwise on the screen, about position
   std::optional<PixelRect> clip;
 };
 

@@ -21,8 +21,12 @@ Vector2 RotateCcw(Vector2 v, float degrees) {
 
 RenderPass::RenderPass(RenderBackend& backend, FontLibrary& fonts, PixelRect picture, Vector2 cameraCenter,
                        float orthographicSize, TextureResolver resolve)
-    : backend_(backend), fonts_(fonts), picture_(picture), center_(cameraCenter),
-      pixelsPerUnit_(picture.height / (2.f * orthographicSize)), resolve_(std::move(resolve)) {}
+    : backend_(backend),
+      fonts_(fonts),
+      picture_(picture),
+      center_(cameraCenter),
+      pixelsPerUnit_(picture.height / (2.f * orthographicSize)),
+      resolve_(std::move(resolve)) {}
 
 float RenderPass::canvasScale() const { return RenderSystem::CanvasScaleIn(picture_); }
 
@@ -60,9 +64,8 @@ void RenderPass::DrawWorldSprite(const Sprite& sprite, Vector2 worldPos, Vector2
   DrawSpriteQuad(sprite, uv, center, size, worldRotation, color, borderPixels, std::nullopt);
 }
 
-void RenderPass::DrawSpriteQuad(const Sprite& sprite, const Rect& uvPart, Vector2 center, Vector2 size,
-                                float rotation, Color color, float borderPixels,
-                                const std::optional<PixelRect>& clip) {
+void RenderPass::DrawSpriteQuad(const Sprite& sprite, const Rect& uvPart, Vector2 center, Vector2 size, float rotation,
+                                Color color, float borderPixels, const std::optional<PixelRect>& clip) {
   QuadDraw q;
   q.rotation = rotation;
   q.color = color;

@@ -43,13 +43,12 @@ class RenderPass {
 
   /// A sprite (or a plain quad without texture) of worldSize centred by the sprite's pivot at
   /// worldPos, turned by worldRotation degrees; flips mirror it.
-  void DrawWorldSprite(const Sprite& sprite, Vector2 worldPos, Vector2 worldSize, float worldRotation,
-                       Color color, bool flipX, bool flipY);
+  void DrawWorldSprite(const Sprite& sprite, Vector2 worldPos, Vector2 worldSize, float worldRotation, Color color,
+                       bool flipX, bool flipY);
   /// A quad in output pixels with a sprite, nine-sliced when the sprite has borders
   /// (borderPixels: output pixels per texture pixel of the borders).
-  void DrawSpriteQuad(const Sprite& sprite, const Rect& uvPart, Vector2 center, Vector2 size,
-                      float rotation, Color color, float borderPixels,
-                      const std::optional<PixelRect>& clip);
+  void DrawSpriteQuad(const Sprite& sprite, const Rect& uvPart, Vector2 center, Vector2 size, float rotation,
+                      Color color, float borderPixels, const std::optional<PixelRect>& clip);
 
   /// Counts every backend call made through this pass.
   int drawCount() const { return draws_; }

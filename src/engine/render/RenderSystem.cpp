@@ -274,7 +274,8 @@ void RenderSystem::DrawWorld(RenderPass& pass) {
   renderers_.erase(renderers_.begin() + static_cast<std::ptrdiff_t>(kept), renderers_.end());
   std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.renderer->creationIndex() < b.renderer->creationIndex();
   });
   for (const Entry& e : visible) e.renderer->Draw(pass);
@@ -283,9 +284,12 @@ void RenderSystem::DrawWorld(RenderPass& pass) {
 void RenderSystem::DrawScreen(RenderPass& pass) {
   float k = pass.canvasScale();
   for (const ScreenItem& item : shownScreen_) {
-    if (const auto* q = std::get_if<ScreenQuad>(&item.draw)) DrawScreenQuad(pass, *q);
-    else if (const auto* t = std::get_if<ScreenTriangles>(&item.draw)) DrawScreenTriangles(pass, *t);
-    else DrawScreenText(pass, std::get<ScreenText>(item.draw), k);
+    if (const auto* q = std::get_if<ScreenQuad>(&item.draw))
+      DrawScreenQuad(pass, *q);
+    else if (const auto* t = std::get_if<ScreenTriangles>(&item.draw))
+      DrawScreenTriangles(pass, *t);
+    else
+      DrawScreenText(pass, std::get<ScreenText>(item.draw), k);
   }
 }
 

@@ -91,9 +91,8 @@ class RenderSystem {
   void SubmitScreenTriangles(ScreenTriangles triangles);
   void SubmitScreenText(const ScreenText& text);
   /// Size of a string in canvas pixels at fontSize canvas pixels per em (wrapWidth 0: no wrap).
-  Vector2 MeasureScreenText(const std::string& text, float fontSize,
-                            FontWeight weight = FontWeight::Regular, float wrapWidth = 0,
-                            float outlineWidth = 0);
+  Vector2 MeasureScreenText(const std::string& text, float fontSize, FontWeight weight = FontWeight::Regular,
+                            float wrapWidth = 0, float outlineWidth = 0);
   /// A source stays registered until removed; remove it before it is destroyed.
   void AddScreenSource(ScreenSource* source);
   void RemoveScreenSource(ScreenSource* source);
@@ -121,8 +120,8 @@ class RenderSystem {
   void DrawScreenQuad(RenderPass& pass, const ScreenQuad& quad);
   void DrawScreenTriangles(RenderPass& pass, const ScreenTriangles& triangles);
   void DrawScreenText(RenderPass& pass, const ScreenText& text, float canvasScale);
-  TextStyle ScreenTextStyle(const std::string& text, float fontSize, FontWeight weight, float outline,
-                            float wrapWidth, TextAlign align, float scale);
+  TextStyle ScreenTextStyle(const std::string& text, float fontSize, FontWeight weight, float outline, float wrapWidth,
+                            TextAlign align, float scale);
   void ReleaseTextures();
 
   std::unique_ptr<RenderBackend> backend_;

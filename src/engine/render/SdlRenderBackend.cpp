@@ -26,8 +26,10 @@ SDL_FPoint Corner(Vector2 center, float dx, float dy, float c, float s) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), text_(std::make_unique<SdlTextCache>(renderer)) {
-  if (TTF_Init() == 0) ttfStarted_ = true;
-  else Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  if (TTF_Init() == 0)
+    ttfStarted_ = true;
+  else
+    Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -40,8 +42,8 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(PixelSize size) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     Log::Error(std::string("cannot make an offscreen surface: ") + SDL_GetError());
     return nullptr;
@@ -143,8 +145,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
   }
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
-  for (const Vertex& in : vertices)
-    v.push_back({{in.position.x, in.position.y}, ToSdl(in.color), {in.uv.x, in.uv.y}});
+  for (const Vertex& in : vertices) v.push_back({{in.position.x, in.position.y}, ToSdl(in.color), {in.uv.x, in.uv.y}});
   SetClip(clip);
   SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size() / 3 * 3), nullptr, 0);
 }

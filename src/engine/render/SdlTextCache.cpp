@@ -99,7 +99,8 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& style, std::string
     // The outline widens every line by its width on both sides: the fill wraps that much earlier,
     // so that both break at the same words and the outlined block stays inside the wrap width.
     TextStyle fillStyle = style;
-    if (style.outline > 0 && style.wrapWidth > 0) fillStyle.wrapWidth = std::max(1, style.wrapWidth - 2 * style.outline);
+    if (style.outline > 0 && style.wrapWidth > 0)
+      fillStyle.wrapWidth = std::max(1, style.wrapWidth - 2 * style.outline);
     entry.fill = Rasterise(font, fillStyle, text, entry.width, entry.height);
     if (entry.fill && style.outline > 0) {
       if (TTF_Font* outlined = Font(style.font, style.pixelSize, style.outline)) {

@@ -25,7 +25,8 @@ template <class Container>
 std::optional<Container> ReadAsset(const std::string& path, const char* extension) {
   std::filesystem::path file = FindAsset(path, extension);
   if (file.empty()) {
-    Log::Warning("Resources: no asset '" + path + "' (nor '" + path + extension + "') under '" + Resources::root() + "'");
+    Log::Warning("Resources: no asset '" + path + "' (nor '" + path + extension + "') under '" + Resources::root() +
+                 "'");
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -41,7 +42,9 @@ std::optional<Container> ReadAsset(const std::string& path, const char* extensio
 
 const std::string& Resources::root() { return EngineContext::Get().config.assetsDir; }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) { return ReadAsset<std::string>(path, ".txt"); }
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  return ReadAsset<std::string>(path, ".txt");
+}
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
   return ReadAsset<std::vector<uint8_t>>(path, ".bytes");

@@ -20,8 +20,8 @@ class AudioBackend;
 class Input;
 
 struct EngineConfig {
-  std::string assetsDir;   // root of Config/, Sprites/...
-  std::string dataDir;     // persistent per-application data directory
+  std::string assetsDir;  // root of Config/, Sprites/...
+  std::string dataDir;    // persistent per-application data directory
   float fixedDeltaTime = 0.02f;
   int maxFixedStepsPerFrame = 8;
   unsigned long long randomSeed = 0;  // 0: seeded from the clock

@@ -17,8 +17,7 @@ EngineContext* g_context = nullptr;
 
 uint64_t SeedFrom(unsigned long long configured) {
   if (configured != 0) return configured;
-  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-         std::random_device{}();
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^ std::random_device{}();
 }
 
 }  // namespace
@@ -29,7 +28,8 @@ EngineContext::EngineContext(const EngineConfig& cfg, std::unique_ptr<RenderBack
       physicsWorld(physicsSettings),
       settings(cfg.dataDir),
       audio(std::move(audioBackend)),
-      render(std::make_unique<RenderSystem>(std::move(renderer), cfg.assetsDir.empty() ? "" : cfg.assetsDir + "/Fonts")),
+      render(
+          std::make_unique<RenderSystem>(std::move(renderer), cfg.assetsDir.empty() ? "" : cfg.assetsDir + "/Fonts")),
       input(Canvas::PointerHooks()),
       core(cfg.fixedDeltaTime, cfg.maxFixedStepsPerFrame, SeedFrom(cfg.randomSeed), physicsWorld) {}
 

@@ -54,8 +54,10 @@ std::optional<std::string> Unescape(std::string_view text) {
 // Position of the first '=' that is not escaped, or npos.
 size_t FindSeparator(std::string_view line) {
   for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\') ++i;
-    else if (line[i] == '=') return i;
+    if (line[i] == '\\')
+      ++i;
+    else if (line[i] == '=')
+      return i;
   }
   return std::string_view::npos;
 }
@@ -208,7 +210,8 @@ void SettingsFile::EnsureLoaded() {
 
 void SettingsFile::KeepAside(const std::string& reason) {
   std::string aside = path_ + ".corrupt-" + Timestamp();
-  for (int n = 1; std::filesystem::exists(aside); ++n) aside = path_ + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
+  for (int n = 1; std::filesystem::exists(aside); ++n)
+    aside = path_ + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
   std::error_code error;
   std::filesystem::rename(path_, aside, error);
   Log::Error("SettingsStore: '" + path_ + "' " + reason + "; kept it as '" + aside +

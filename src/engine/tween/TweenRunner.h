@@ -18,8 +18,7 @@ class TweenRunner {
   enum class Property { WorldPosition, LocalPosition, LocalScale };
 
   /// Starts a tween; it replaces a running tween of the same transform and property.
-  void Start(Transform& t, Property property, Vector3 target, float seconds, Ease ease,
-             std::function<void()> onDone);
+  void Start(Transform& t, Property property, Vector3 target, float seconds, Ease ease, std::function<void()> onDone);
   void Kill(const Transform& t);
   bool IsTweening(const Transform& t) const;
   /// Advances every tween by deltaSeconds of game time.

@@ -143,8 +143,7 @@ void Canvas::Unregister() {
 void Canvas::SubmitScreen(RenderSystem& system) {
   // Order keys: canvases by sorting order and age, then elements in walking order.
   UiDrawContext context{system, pixelsPerUnit()};
-  context.order = (static_cast<int64_t>(sortingOrder) << 40) +
-                  (static_cast<int64_t>(creationIndex_ & 0xFFFFF) << 20);
+  context.order = (static_cast<int64_t>(sortingOrder) << 40) + (static_cast<int64_t>(creationIndex_ & 0xFFFFF) << 20);
   auto draw = [&](GameObject& object, const UiFrame& frame, const GroupState& state) {
     context.alpha = state.alpha;
     for (auto& c : object.components())

@@ -10,8 +10,8 @@ Color Graphic::DrawColor(const UiDrawContext& context) const {
   return c;
 }
 
-void Graphic::SubmitQuad(UiDrawContext& context, const UiFrame& frame, const Rect& part,
-                         const Sprite& sprite, const Rect& uv, Color color, float borderScale) {
+void Graphic::SubmitQuad(UiDrawContext& context, const UiFrame& frame, const Rect& part, const Sprite& sprite,
+                         const Rect& uv, Color color, float borderScale) {
   const float k = context.pixelsPerUnit;
   Vector2 center = frame.toCanvas.Apply(part.center()) * k;
   Vector2 size{part.width * frame.toCanvas.scaleX() * k, part.height * frame.toCanvas.scaleY() * k};

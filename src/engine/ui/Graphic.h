@@ -36,8 +36,8 @@ class Graphic : public Component {
   /// color with the canvas groups' alpha.
   Color DrawColor(const UiDrawContext& context) const;
   /// A quad covering part (local units) of the element, turned and scaled like the element.
-  static void SubmitQuad(UiDrawContext& context, const UiFrame& frame, const Rect& part,
-                         const Sprite& sprite, const Rect& uv, Color color, float borderScale = 1);
+  static void SubmitQuad(UiDrawContext& context, const UiFrame& frame, const Rect& part, const Sprite& sprite,
+                         const Rect& uv, Color color, float borderScale = 1);
 };
 
 }  // namespace engine

@@ -55,8 +55,7 @@ void RectTransform::Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vec
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
   // With full-span anchors the size is the parent's less the margins, and the pivot sits
   // between the margins in proportion.
-  Set({0, 0}, {1, 1}, pivot_,
-      {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y},
+  Set({0, 0}, {1, 1}, pivot_, {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y},
       {-(left + right), -(bottom + top)});
 }
 
@@ -125,8 +124,7 @@ Rect RectTransform::CanvasRect() const {
   UiFrame f = UiLayout::FrameOf(transform());
   const Rect& r = f.localRect;
   Vector2 corners[4] = {f.toCanvas.Apply({r.x, r.y}), f.toCanvas.Apply({r.x + r.width, r.y}),
-                        f.toCanvas.Apply({r.x, r.y + r.height}),
-                        f.toCanvas.Apply({r.x + r.width, r.y + r.height})};
+                        f.toCanvas.Apply({r.x, r.y + r.height}), f.toCanvas.Apply({r.x + r.width, r.y + r.height})};
   Vector2 lo = corners[0], hi = corners[0];
   for (Vector2 c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

@@ -28,8 +28,7 @@ class RectTransform : public Component {
   void SetSizeDelta(Vector2 v);
   void SetAnchoredPosition(Vector2 v);
   /// Everything at once, as scene builders place elements.
-  void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
-           Vector2 sizeDelta);
+  void Set(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
   /// Covers the parent rect, inset by the margins (canvas units).
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
   /// Anchored at one point of the parent (0..1 each way) with a fixed size; the pivot is that point.

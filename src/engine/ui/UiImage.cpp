@@ -19,8 +19,7 @@ Vector2 TextureUv(const Sprite& sprite, const Rect& r, Vector2 p) {
   if (!sprite) return {0, 0};
   Rect src = sprite.SourceRect();
   float u = (p.x - r.x) / r.width, v = 1 - (p.y - r.y) / r.height;
-  return {(src.x + u * src.width) / sprite.texture->width(),
-          (src.y + v * src.height) / sprite.texture->height()};
+  return {(src.x + u * src.width) / sprite.texture->width(), (src.y + v * src.height) / sprite.texture->height()};
 }
 
 float OriginAngle(FillOrigin origin) {
@@ -108,9 +107,8 @@ void UiImage::SubmitRadial(UiDrawContext& context, const UiFrame& frame, const R
       if (t > 0 && t < 1) angles.push_back(a);
     }
   }
-  std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) {
-    return (a - start) / sweep < (b - start) / sweep;
-  });
+  std::sort(angles.begin() + 1, angles.end(),
+            [&](float a, float b) { return (a - start) / sweep < (b - start) / sweep; });
   angles.push_back(start + sweep);
 
   const float k = context.pixelsPerUnit;
@@ -130,8 +128,7 @@ void UiImage::SubmitRadial(UiDrawContext& context, const UiFrame& frame, const R
   context.system.SubmitScreenTriangles(std::move(tris));
 }
 
-Sprite UiImage::PanelSprite(UiDrawContext& context, const UiFrame& frame, const Rect& r,
-                            float& borderScale) const {
+Sprite UiImage::PanelSprite(UiDrawContext& context, const UiFrame& frame, const Rect& r, float& borderScale) const {
   if (cornerRadius <= 0) return {};
   // Corners are drawn at twice the picture's pixels so they stay smooth on large windows.
   float scale = std::min(frame.toCanvas.scaleX(), frame.toCanvas.scaleY());

@@ -34,11 +34,9 @@ class UiImage : public Graphic {
 
  private:
   Rect DrawnRect(const Rect& localRect) const;
-  void SubmitBar(UiDrawContext& context, const UiFrame& frame, const Rect& r, const Sprite& s,
-                 float borderScale);
+  void SubmitBar(UiDrawContext& context, const UiFrame& frame, const Rect& r, const Sprite& s, float borderScale);
   void SubmitRadial(UiDrawContext& context, const UiFrame& frame, const Rect& r);
-  Sprite PanelSprite(UiDrawContext& context, const UiFrame& frame, const Rect& r,
-                     float& borderScale) const;
+  Sprite PanelSprite(UiDrawContext& context, const UiFrame& frame, const Rect& r, float& borderScale) const;
 };
 
 }  // namespace engine

@@ -21,8 +21,7 @@ UiFrame UiLayout::Step(const UiFrame& parent, Transform& node) {
   }
   Vector3 p = node.localPosition();
   Vector3 s = node.localScale();
-  UiAffine local = UiAffine::FromTransform({p.x, p.y}, node.localRotation(),
-                                           Vector2{s.x, s.y} * pressScale);
+  UiAffine local = UiAffine::FromTransform({p.x, p.y}, node.localRotation(), Vector2{s.x, s.y} * pressScale);
   frame.toCanvas = parent.toCanvas.Then(local);
   return frame;
 }

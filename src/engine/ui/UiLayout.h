@@ -12,8 +12,8 @@ class Transform;
 class Canvas;
 
 struct UiFrame {
-  Rect localRect;      // in the element's local units, pivot at the origin
-  UiAffine toCanvas;   // local units to canvas units (origin bottom-left of the canvas)
+  Rect localRect;     // in the element's local units, pivot at the origin
+  UiAffine toCanvas;  // local units to canvas units (origin bottom-left of the canvas)
 };
 
 class UiLayout {

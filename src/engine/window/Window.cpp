@@ -63,8 +63,10 @@ PixelSize Window::drawableSize() const {
   int w = 0, h = 0;
   // The renderer's output is the drawable; without one, ask the window.
   SDL_Renderer* r = SDL_GetRenderer(window_);
-  if (r) SDL_GetRendererOutputSize(r, &w, &h);
-  else SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (r)
+    SDL_GetRendererOutputSize(r, &w, &h);
+  else
+    SDL_GL_GetDrawableSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return windowSize();
   return {w, h};
 }
@@ -119,9 +121,9 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
     case SDL_FINGERUP: {
       // Finger positions are 0..1 of the window.
       Vector2 p{e.tfinger.x * px.width, e.tfinger.y * px.height};
-      WindowEventType type = e.type == SDL_FINGERDOWN   ? WindowEventType::PointerDown
-                             : e.type == SDL_FINGERUP   ? WindowEventType::PointerUp
-                                                        : WindowEventType::PointerMove;
+      WindowEventType type = e.type == SDL_FINGERDOWN ? WindowEventType::PointerDown
+                             : e.type == SDL_FINGERUP ? WindowEventType::PointerUp
+                                                      : WindowEventType::PointerMove;
       out = {type, p, 1 + static_cast<int>(e.tfinger.fingerId & 0xFFFF), e.type != SDL_FINGERUP, true};
       return true;
     }
@@ -158,11 +160,9 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
           closeRequested_ = true;
           out = {WindowEventType::Quit, {}};
           return true;
-        default:
-          return false;
+        default: return false;
       }
-    default:
-      return false;
+    default: return false;
   }
 }
 

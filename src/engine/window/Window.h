@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 struct WindowConfig {
-  int width = 540;          // window size in screen points
+  int width = 540;  // window size in screen points
   int height = 960;
   std::string title = "Quellzor";
   bool vsync = true;

@@ -21,10 +21,10 @@ enum class WindowEventType {
 
 struct WindowEvent {
   WindowEventType type;
-  Vector2 position;       // output pixels (Resized: the new width and height)
-  int pointerId = 0;      // 0 for the mouse, 1 + the finger index for touches
-  bool pressed = false;   // PointerMove: a button or finger is down
-  bool touch = false;     // came from a touch screen
+  Vector2 position;      // output pixels (Resized: the new width and height)
+  int pointerId = 0;     // 0 for the mouse, 1 + the finger index for touches
+  bool pressed = false;  // PointerMove: a button or finger is down
+  bool touch = false;    // came from a touch screen
 };
 
 }  // namespace engine

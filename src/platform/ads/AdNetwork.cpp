@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/ads/AdNetworkService.h"
 
@@ -28,8 +28,8 @@ std::string Number(double value) {
 // is replaced by the default, with one log line naming it.
 double Checked(double value, double low, double high, double fallback, const std::string& what) {
   if (std::isfinite(value) && value >= low && value <= high) return value;
-  engine::Log::Warning("ads: " + what + " " + Number(value) + " is not within " + Number(low) + " to " +
-                       Number(high) + "; using " + Number(fallback));
+  engine::Log::Warning("ads: " + what + " " + Number(value) + " is not within " + Number(low) + " to " + Number(high) +
+                       "; using " + Number(fallback));
   return fallback;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerAdView.h"
 #include "platform/ads/FullScreenAdView.h"
@@ -76,9 +76,7 @@ AdNetworkService& AdNetworkService::Get() {
   return *network;
 }
 
-AdNetworkService* AdNetworkService::Find() {
-  return engine::Engine::IsInitialized() ? Instance().get() : nullptr;
-}
+AdNetworkService* AdNetworkService::Find() { return engine::Engine::IsInitialized() ? Instance().get() : nullptr; }
 
 void AdNetworkService::Awake() { ApplyConfig(); }
 

@@ -39,11 +39,11 @@ struct AdSlotInfo {
   AdKind kind = AdKind::Rewarded;
   AdState state = AdState::Idle;
   AdPosition position = AdPosition::Top;  // banners only
-  int loads = 0;    // requests made
-  int fills = 0;    // requests that brought an ad
-  int shows = 0;    // full-screen ads opened; banners put on screen with an ad in them
-  int rewards = 0;  // rewards earned (rewarded ads run to their end)
-  int clicks = 0;   // presses on the advertised product
+  int loads = 0;                          // requests made
+  int fills = 0;                          // requests that brought an ad
+  int shows = 0;                          // full-screen ads opened; banners put on screen with an ad in them
+  int rewards = 0;                        // rewards earned (rewarded ads run to their end)
+  int clicks = 0;                         // presses on the advertised product
   // While a full-screen ad of this unit is on screen: seconds left on its countdown, and whether
   // its close button is there.
   float secondsLeft = 0;

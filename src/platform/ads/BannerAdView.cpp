@@ -35,9 +35,9 @@ BannerAdView::BannerAdView(const HouseAd& ad, AdSize size, AdPosition position, 
   const float textLeft = h;
   const float actionWidth = 1.5f * h;
   const float textWidth = size_.x - textLeft - actionWidth - 0.2f * h;
-  AdUi::AddLabel(AdUi::Element("Name", strip->transform(), {0, 0.5f}, {textLeft, 0.19f * h}, {textWidth, 0.38f * h})
-                     ->transform(),
-                 ad.name, 0.29f * h, Color::white(), FontWeight::Bold, TextAnchor::MiddleLeft);
+  AdUi::AddLabel(
+      AdUi::Element("Name", strip->transform(), {0, 0.5f}, {textLeft, 0.19f * h}, {textWidth, 0.38f * h})->transform(),
+      ad.name, 0.29f * h, Color::white(), FontWeight::Bold, TextAnchor::MiddleLeft);
   AdUi::AddLabel(AdUi::Element("Tagline", strip->transform(), {0, 0.5f}, {textLeft, -0.2f * h}, {textWidth, 0.3f * h})
                      ->transform(),
                  ad.tagline, 0.19f * h, Color{1, 1, 1, 0.8f}, FontWeight::Regular, TextAnchor::MiddleLeft);
@@ -46,7 +46,8 @@ BannerAdView::BannerAdView(const HouseAd& ad, AdSize size, AdPosition position, 
   AdUi::AddPanel(*action, ad.accent, 0.3f * h);
   AdUi::AddLabel(action->transform(), ad.action, 0.2f * h, kInk, FontWeight::Bold);
 
-  GameObject* badge = AdUi::Element("AdBadge", strip->transform(), {0, 1}, {0.04f * h, -0.04f * h}, {0.34f * h, 0.22f * h});
+  GameObject* badge =
+      AdUi::Element("AdBadge", strip->transform(), {0, 1}, {0.04f * h, -0.04f * h}, {0.34f * h, 0.22f * h});
   AdUi::AddPanel(*badge, kBadge, 0.05f * h);
   AdUi::AddLabel(badge->transform(), "Ad", 0.16f * h, kInk, FontWeight::Bold);
 

@@ -61,8 +61,8 @@ void FullScreenAdView::BuildProduct(Transform& root, const HouseAd& ad, std::fun
   GameObject* art = AdUi::Element("Art", root, {0.5f, 0.5f}, {0, 250}, {560, 560});
   HouseAds::BuildArt(art->transform(), ad);
 
-  UiText* name = AdUi::AddLabel(AdUi::Element("Name", root, {0.5f, 0.5f}, {0, -220}, {960, 130})->transform(),
-                                ad.name, 92, Color::white(), FontWeight::Bold);
+  UiText* name = AdUi::AddLabel(AdUi::Element("Name", root, {0.5f, 0.5f}, {0, -220}, {960, 130})->transform(), ad.name,
+                                92, Color::white(), FontWeight::Bold);
   name->outlineWidth = 4;
   name->outlineColor = kInk;
   UiText* tagline = AdUi::AddLabel(AdUi::Element("Tagline", root, {0.5f, 0.5f}, {0, -340}, {900, 120})->transform(),
@@ -99,7 +99,8 @@ void FullScreenAdView::Refresh(float secondsLeft, bool ended, bool closeShown) {
   const int whole = static_cast<int>(std::ceil(std::fmax(secondsLeft, 0.f)));
   const bool rewarded = kind_ == AdKind::Rewarded;
   if (UiText* text = countdownText_.get())
-    text->text = ended ? (rewarded ? "Reward earned" : "") : (rewarded ? "Reward in " : "Close in ") + std::to_string(whole);
+    text->text =
+        ended ? (rewarded ? "Reward earned" : "") : (rewarded ? "Reward in " : "Close in ") + std::to_string(whole);
   if (GameObject* countdown = countdown_.get()) countdown->SetActive(!ended || rewarded);
   if (GameObject* close = close_.get()) close->SetActive(closeShown);
 }

@@ -42,12 +42,12 @@ std::vector<HouseAd> MakeCatalogue() {
        Color::Hex(0x1D5A3A),
        Color::Hex(0x2FD37A),
        {
-           {{0.12f, 0.1f, 0.76f, 0.56f}, Color::Hex(0x2FD37A), 0.5f},    // body
-           {{0.16f, 0.58f, 0.26f, 0.26f}, kWhite, 0.5f},                 // eyes
+           {{0.12f, 0.1f, 0.76f, 0.56f}, Color::Hex(0x2FD37A), 0.5f},  // body
+           {{0.16f, 0.58f, 0.26f, 0.26f}, kWhite, 0.5f},               // eyes
            {{0.58f, 0.58f, 0.26f, 0.26f}, kWhite, 0.5f},
            {{0.24f, 0.64f, 0.11f, 0.11f}, kInk, 0.5f},
            {{0.66f, 0.64f, 0.11f, 0.11f}, kInk, 0.5f},
-           {{0.32f, 0.3f, 0.36f, 0.06f}, Color::Hex(0xFF5CB8), 0.5f},    // smile
+           {{0.32f, 0.3f, 0.36f, 0.06f}, Color::Hex(0xFF5CB8), 0.5f},       // smile
            {{0.36f, 0.86f, 0.09f, 0.09f}, Color::Hex(0xFFC61A), 0.1f, 45},  // crown
            {{0.455f, 0.89f, 0.09f, 0.09f}, Color::Hex(0xFFC61A), 0.1f, 45},
            {{0.55f, 0.86f, 0.09f, 0.09f}, Color::Hex(0xFFC61A), 0.1f, 45},
@@ -59,9 +59,9 @@ std::vector<HouseAd> MakeCatalogue() {
        Color::Hex(0x2A2F6B),
        Color::Hex(0x3D8BFF),
        {
-           {{0.62f, 0.68f, 0.28f, 0.28f}, Color::Hex(0xFFE97A), 0.5f},   // the moon
-           {{0.7f, 0.75f, 0.25f, 0.25f}, Color::Hex(0x1B2250), 0.5f},    // its shadow: a crescent
-           {{0.06f, 0.04f, 0.42f, 0.2f}, Color::Hex(0xFF4D5E), 0.12f},   // the stack
+           {{0.62f, 0.68f, 0.28f, 0.28f}, Color::Hex(0xFFE97A), 0.5f},  // the moon
+           {{0.7f, 0.75f, 0.25f, 0.25f}, Color::Hex(0x1B2250), 0.5f},   // its shadow: a crescent
+           {{0.06f, 0.04f, 0.42f, 0.2f}, Color::Hex(0xFF4D5E), 0.12f},  // the stack
            {{0.52f, 0.04f, 0.42f, 0.2f}, Color::Hex(0x3D8BFF), 0.12f},
            {{0.29f, 0.27f, 0.42f, 0.2f}, Color::Hex(0xA35CFF), 0.12f},
            {{0.29f, 0.5f, 0.42f, 0.2f}, Color::Hex(0x2FD37A), 0.12f},
@@ -77,7 +77,7 @@ std::vector<HouseAd> MakeCatalogue() {
            {{0.36f, 0.12f, 0.52f, 0.26f}, Color::Hex(0xFF5CB8), 0.45f},  // foot
            {{0.36f, 0.8f, 0.28f, 0.05f}, kWhite, 0},                     // stripes
            {{0.36f, 0.68f, 0.28f, 0.05f}, kWhite, 0},
-           {{0.04f, 0.5f, 0.24f, 0.04f}, Color::Hex(0xFFE97A), 0.5f},    // speed lines
+           {{0.04f, 0.5f, 0.24f, 0.04f}, Color::Hex(0xFFE97A), 0.5f},  // speed lines
            {{0.1f, 0.38f, 0.18f, 0.04f}, Color::Hex(0xFFE97A), 0.5f},
            {{0.04f, 0.26f, 0.24f, 0.04f}, Color::Hex(0xFFE97A), 0.5f},
        }},

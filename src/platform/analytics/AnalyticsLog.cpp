@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "platform/SystemClock.h"
 
 namespace platform {

@@ -105,14 +105,10 @@ enum class Corner { BottomLeft, BottomRight, TopRight, TopLeft };
 
 std::vector<Vector2> TriangleOutline(Corner corner) {
   switch (corner) {
-    case Corner::BottomLeft:
-      return {{-kHalf, -kHalf}, {kHalf, -kHalf}, {-kHalf, kHalf}};
-    case Corner::BottomRight:
-      return {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}};
-    case Corner::TopRight:
-      return {{kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
-    case Corner::TopLeft:
-      return {{-kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    case Corner::BottomLeft: return {{-kHalf, -kHalf}, {kHalf, -kHalf}, {-kHalf, kHalf}};
+    case Corner::BottomRight: return {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}};
+    case Corner::TopRight: return {{kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    case Corner::TopLeft: return {{-kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
   }
   return {};
 }

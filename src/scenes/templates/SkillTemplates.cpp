@@ -24,7 +24,8 @@ constexpr float kMultipleSeconds = 0.5f;
 void AddBurst(GameObject& root, const std::string& name, const std::string& picture, Vector2 size, Vector2 from,
               Vector2 to, float seconds, float begin) {
   GameObject* holder = TemplateParts::Child(name, root);
-  auto* sprite = TemplateParts::Picture(*holder, "Picture", PlaySprites::Load(picture), size, TemplateParts::kOrderEffect);
+  auto* sprite =
+      TemplateParts::Picture(*holder, "Picture", PlaySprites::Load(picture), size, TemplateParts::kOrderEffect);
   auto* effect = holder->AddComponent<TimedEffect>();
   effect->lifetime = seconds;
   TimedEffect::Track track;
