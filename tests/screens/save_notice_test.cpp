@@ -29,8 +29,9 @@ TEST_F(SaveNoticeTest, ShowsWhileSavesFailInThePlayersLanguage) {
   std::ofstream(dataDir() / "settings") << "language=i:1\n";
   Start(1);
   driver.Frames(2);
-  ASSERT_NE(Strip(), nullptr);
-  EXPECT_TRUE(Strip()->activeInHierarchy());
+  engine::GameObject* strip = Strip();  // found while shown: a search passes over hidden objects
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->activeInHierarchy());
   EXPECT_EQ(Text(), "无法保存进度");
   EXPECT_TRUE(Logged("SavePlayerData cannot save the progress: cannot create"));
 
@@ -38,7 +39,7 @@ TEST_F(SaveNoticeTest, ShowsWhileSavesFailInThePlayersLanguage) {
   ShootUp();
   ASSERT_TRUE(UntilTurnOver());
   driver.Frames(2);
-  EXPECT_FALSE(Strip()->activeInHierarchy()) << "the turn's save worked";
+  EXPECT_FALSE(strip->activeInHierarchy()) << "the turn's save worked";
 }
 
 }  // namespace
