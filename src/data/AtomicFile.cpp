@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/files/FreshTempFile.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ std::optional<size_t>& CrashPoint() {
 
 void LogFailure(const std::string& what, const std::string& path) {
   engine::Log::Error("AtomicFile " + what + " failed for " + path + ": " + std::strerror(errno));
+}
+
+// The failed step with errno, taken before any later call can change it.
+AtomicFile::Outcome Failure(const std::string& what, const std::string& path) {
+  const int errorNumber = errno;
+  return {errorNumber, "cannot " + what + " " + path + ": " + std::strerror(errorNumber)};
 }
 
 // Writes every byte, retrying short writes; false on an error.
@@ -59,36 +66,38 @@ std::string AtomicFile::TempPath(const std::string& path) { return path + ".tmp"
 
 void AtomicFile::SetCrashAfterBytes(std::optional<size_t> bytes) { CrashPoint() = bytes; }
 
-bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, const std::string& backupPath) {
+AtomicFile::Outcome AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes,
+                                      const std::string& backupPath) {
   const std::string temp = TempPath(path);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  Outcome outcome;
+  const int fd = engine::FreshTempFile::Open(temp, outcome.error);
   if (fd < 0) {
-    LogFailure("open", temp);
-    return false;
+    outcome.errorNumber = errno;
+    return outcome;
   }
   if (CrashPoint() && *CrashPoint() <= bytes.size()) {
     WriteAll(fd, bytes.data(), *CrashPoint());
     ::close(fd);
-    return false;
+    return {ECANCELED, "the write stopped at the crash point"};
   }
   if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-    LogFailure("write", temp);
+    outcome = Failure("write", temp);
     ::close(fd);
     ::unlink(temp.c_str());
-    return false;
+    return outcome;
   }
   if (::close(fd) != 0) {
-    LogFailure("close", temp);
+    outcome = Failure("close", temp);
     ::unlink(temp.c_str());
-    return false;
+    return outcome;
   }
   if (!backupPath.empty()) KeepBackup(path, backupPath);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    LogFailure("rename", path);
+    outcome = Failure("rename", path);
     ::unlink(temp.c_str());
-    return false;
+    return outcome;
   }
   // The directory is not synced: until the rename reaches the disk with the file system's next
   // commit, a power loss brings back the previous file, which is whole too.
-  return true;
+  return outcome;
 }

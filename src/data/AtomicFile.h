@@ -1,8 +1,9 @@
 #pragma once
 // Replaces a whole file so that a crash or power loss at any moment leaves either the old or the
-// new contents, never a mix: the bytes go to "<path>.tmp" in the same directory, are flushed to
-// the disk, and the temporary file is renamed over the target. Stateless; used by GameData for
-// every save of the player record, on the main thread.
+// new contents, never a mix: the bytes go to "<path>.tmp" in the same directory (made fresh by
+// engine::FreshTempFile, so a link planted there is never followed), are flushed to the disk, and
+// the temporary file is renamed over the target. Stateless; used by GameData for every save of the
+// player record and fit for any other game file written whole, on the main thread.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,10 +12,17 @@
 
 class AtomicFile {
  public:
+  /// How a write ended: errorNumber 0 on success, else errno of the failed step and the reason.
+  struct Outcome {
+    int errorNumber = 0;
+    std::string error;  // "cannot write PATH.tmp: No space left on device"
+    bool ok() const { return errorNumber == 0; }
+  };
+
   /// Writes bytes over path. When backupPath is given and path already exists, the old file is
-  /// kept under backupPath (a hard link, so no bytes are copied). Logs one line and returns false
-  /// on failure; path is then unchanged.
-  static bool Write(const std::string& path, std::span<const uint8_t> bytes, const std::string& backupPath = "");
+  /// kept under backupPath (a hard link, so no bytes are copied). On failure path is unchanged and
+  /// nothing is logged: the caller knows how often the player needs to hear it.
+  static Outcome Write(const std::string& path, std::span<const uint8_t> bytes, const std::string& backupPath = "");
   /// The temporary file a write of path goes through.
   static std::string TempPath(const std::string& path);
 

@@ -144,13 +144,11 @@ bool ControlEndgame::KeepBestStars(int level, int s) {
   GameData* data = Data();
   if (!data || level < 1) return false;
   std::vector<int>& stars = data->playerData->LevelStar;
-  if (static_cast<int>(stars.size()) < level) {
-    stars.push_back(s);
-  } else if (stars[level - 1] < s) {
-    stars[level - 1] = s;
-  } else {
-    return false;
-  }
+  // Element k is level k+1's, so a level won out of order (a --level start) grows the list with
+  // zeros up to its own slot instead of taking the next free one.
+  if (static_cast<int>(stars.size()) < level) stars.resize(static_cast<size_t>(level), 0);
+  if (stars[level - 1] >= s) return false;
+  stars[level - 1] = s;
   data->SavePlayerData();
   return true;
 }

@@ -108,7 +108,7 @@ void GameControll::LoadStartBalls() {
     if (line.empty() && lines.eof()) break;
     int balls = 0;
     auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), balls);
-    if (line.empty() || error != std::errc() || end != line.data() + line.size()) {
+    if (line.empty() || error != std::errc() || end != line.data() + line.size() || balls < 1) {
       // The entry keeps its place, so that later levels keep their own counts.
       engine::Log::Error("read ball_starting error line " + std::to_string(number) + ": \"" + line + "\"");
       balls = 1;
@@ -121,6 +121,15 @@ int GameControll::StartBallsOf(int level) {
   if (level >= 1 && level <= static_cast<int>(startBalls.size())) return startBalls[level - 1];
   engine::Log::Error("ball_starting has no entry for level " + std::to_string(level));
   return startBalls.empty() ? 1 : startBalls.back();
+}
+
+// A volley of no balls never ends its turn: a saved count below one is a damaged record.
+int GameControll::SavedStartBalls(MsgNowLevel& info) {
+  if (info.LevelBall >= 1) return info.LevelBall;
+  engine::Log::Error("saved level " + std::to_string(info.LevelPlaying) + " has LevelBall " +
+                     std::to_string(info.LevelBall) + "; playing it with 1 ball");
+  info.LevelBall = 1;
+  return 1;
 }
 
 // ---- Starting a level ----
@@ -260,11 +269,11 @@ void GameControll::SaveGame() {
 
 void GameControll::LoadGame() {
   ShowStartEffect();
-  const MsgNowLevel& info = GameData::NowLevel();
+  MsgNowLevel& info = GameData::NowLevel();
   SelectLevel::levelUnlock = info.LevelUnlock;
   engine::Log::Info("levelUnlock:=" + std::to_string(info.LevelUnlock));
   levelPlaying = info.LevelPlaying;
-  levelBall = info.LevelBall;
+  levelBall = SavedStartBalls(info);
   SetText(txtStage, Tr("Stage") + std::to_string(levelPlaying));
   posBallFirst = {info.PosBallFirstX, info.PosBallFirstY};
   BallControll::posEnd = posBallFirst;

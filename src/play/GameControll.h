@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MsgNowLevel.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -69,8 +70,11 @@ class GameControll : public PlayController<GameControll> {
   void LoadDataMapPlaying();
   /// The start ball count of a level; a level past the table logs and takes the last entry.
   static int StartBallsOf(int level);
-  /// Reads the start-ball table "ball_starting" into startBalls.
+  /// Reads the start-ball table "ball_starting" into startBalls; an entry that is not a count of
+  /// at least 1 logs its line and counts 1.
   static void LoadStartBalls();
+  /// The saved board's LevelBall, clamped (in the record too) to at least 1 with a log line.
+  static int SavedStartBalls(MsgNowLevel& info);
   /// Writes the level in progress into the player record and saves it.
   void SaveGame();
   /// Resumes the saved board.

@@ -4,6 +4,7 @@
 // queries, the continue's alternatives, the brick points and the booster badges.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "config/Configure.h"
@@ -60,6 +61,9 @@ engine::Routine MoveBoard(engine::Transform& board, engine::Vector3 target, floa
     co_await engine::WaitForFrame{};
   }
 }
+
+// The sum held to the int range: scores and their steps stop at the top instead of wrapping.
+int SaturatingAdd(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -394,8 +398,9 @@ int PlayController<C>::BrickIncrement() {
 template <class C>
 int PlayController<C>::CalculateScore() {
   const int points = baseScore;
-  score += points;
-  baseScore = points + BrickIncrement();
+  // A long board (or a saved score near the top) must not wrap round to a negative score.
+  score = SaturatingAdd(score, points);
+  baseScore = SaturatingAdd(points, BrickIncrement());
   self().SetStar();
   return points;
 }

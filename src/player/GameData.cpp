@@ -3,10 +3,9 @@
 // progression operations are in the GameData*.cpp files beside this one.
 #include "player/GameData.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "config/Configure.h"
 #include "data/AtomicFile.h"
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileContents.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/SystemClock.h"
@@ -25,23 +25,30 @@ bool GameData::needUpdate = false;
 
 namespace {
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-// "<save file>.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken already.
-std::string CorruptName(const std::string& savePath) {
+// "<file>.<kind>-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken already.
+std::string AsideName(const std::string& path, const char* kind) {
   const platform::LocalDateTime t = platform::SystemClock::NowLocal();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  const std::string base = savePath + ".corrupt-" + stamp;
+  const std::string base = path + "." + kind + "-" + stamp;
   std::string name = base;
-  for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::is_symlink(name, ec); ++n)
+    name = base + "-" + std::to_string(n);
   return name;
+}
+
+GameData::SaveTrouble TroubleOf(int errorNumber) {
+  switch (errorNumber) {
+    case 0: return GameData::SaveTrouble::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return GameData::SaveTrouble::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return GameData::SaveTrouble::ReadOnly;
+    default: return GameData::SaveTrouble::Other;
+  }
 }
 
 }  // namespace
@@ -63,16 +70,7 @@ MsgNowLevel& GameData::NowLevel() {
 // ---- Load ----
 
 bool GameData::GetPlayerData() {
-  std::optional<std::vector<uint8_t>> bytes = GetFile();
-  if (!bytes || !DecodeInto(*bytes)) {
-    // Never overwrite a file the player may still need: move it aside, then go on from the last
-    // good copy or, failing that, from a new player.
-    KeepAside();
-    if (!RecoverFromBackup()) {
-      playerData.emplace();
-      playerData->LevelInfo.emplace();
-    }
-  }
+  LoadRecord();
   playerData->DataVersion = DataVersion;
   ApplyNewPlayerDefaults();
   const bool rolledOver = RollOverDay();
@@ -81,6 +79,30 @@ bool GameData::GetPlayerData() {
   // One write for the whole load, so the backup keeps the record from before this start.
   SavePlayerData();
   return rolledOver;
+}
+
+// Never overwrite a file the player may still need: an unreadable save file is moved aside, and
+// the last good copy is tried whenever the save file is missing or unreadable, before a new player.
+void GameData::LoadRecord() {
+  const std::string path = SavePath();
+  const engine::FileContents file = engine::FileContents::Read(path);
+  if (file.ok() && DecodeFile(path, file.bytes)) return;
+  if (!file.ok() && !file.missing()) engine::Log::Error("GetPlayerData cannot read " + path + ": " + file.error);
+  if (!file.missing()) KeepAside(path, "save file");
+  if (RecoverFromBackup(file.missing() ? "the save file is missing" : "the save file is unreadable")) return;
+  playerData.emplace();
+  playerData->LevelInfo.emplace();
+}
+
+bool GameData::DecodeFile(const std::string& path, const std::vector<uint8_t>& file) {
+  SaveEnvelope::ReadResult envelope = SaveEnvelope::Read(file);
+  if (!envelope.ok()) {
+    engine::Log::Error("GetPlayerData cannot read " + path + ": " + envelope.error);
+    return false;
+  }
+  if (!DecodeInto(envelope.record)) return false;
+  if (playerData->DataVersion > DataVersion) KeepNewerAside(path);
+  return true;
 }
 
 bool GameData::DecodeInto(const std::vector<uint8_t>& bytes) {
@@ -136,17 +158,13 @@ std::string GameData::BackupPath() { return SavePath() + ".bak"; }
 
 std::optional<std::vector<uint8_t>> GameData::GetFile() {
   const std::string path = SavePath();
-  if (!std::filesystem::exists(path)) return std::vector<uint8_t>{};
-  return ReadEnvelope(path);
-}
-
-std::optional<std::vector<uint8_t>> GameData::ReadEnvelope(const std::string& path) {
-  std::optional<std::vector<uint8_t>> file = ReadWholeFile(path);
-  if (!file) {
-    engine::Log::Error("GetPlayerData cannot read " + path);
+  const engine::FileContents file = engine::FileContents::Read(path);
+  if (file.missing()) return std::vector<uint8_t>{};
+  if (!file.ok()) {
+    engine::Log::Error("GetPlayerData cannot read " + path + ": " + file.error);
     return std::nullopt;
   }
-  SaveEnvelope::ReadResult envelope = SaveEnvelope::Read(*file);
+  SaveEnvelope::ReadResult envelope = SaveEnvelope::Read(file.bytes);
   if (!envelope.ok()) {
     engine::Log::Error("GetPlayerData cannot read " + path + ": " + envelope.error);
     return std::nullopt;
@@ -154,13 +172,11 @@ std::optional<std::vector<uint8_t>> GameData::ReadEnvelope(const std::string& pa
   return std::move(envelope.record);
 }
 
-void GameData::KeepAside() {
-  const std::string path = SavePath();
-  if (!std::filesystem::exists(path)) return;
-  const std::string kept = CorruptName(path);
+void GameData::KeepAside(const std::string& path, const std::string& what) {
+  const std::string kept = AsideName(path, "corrupt");
   std::error_code ec;
   std::filesystem::rename(path, kept, ec);
-  if (ec) {
+  if (ec && !std::filesystem::is_directory(path)) {
     // A rename can fail where a copy still works (another device, odd permissions).
     ec.clear();
     std::filesystem::copy_file(path, kept, ec);
@@ -171,16 +187,38 @@ void GameData::KeepAside() {
                        "); this run will not save, so the file stays as it is");
     return;
   }
-  engine::Log::Warning("GetPlayerData kept the unreadable save file as " + kept);
+  engine::Log::Warning("GetPlayerData kept the unreadable " + what + " as " + kept);
 }
 
-bool GameData::RecoverFromBackup() {
+// A newer game may store more than this one knows: its file stays whole beside the rewrite.
+void GameData::KeepNewerAside(const std::string& path) {
+  const std::string kept = AsideName(path, "newer");
+  std::error_code ec;
+  std::filesystem::copy_file(path, kept, ec);
+  if (ec) {
+    saveBlocked_ = true;
+    engine::Log::Error("GetPlayerData: " + path + " comes from a newer game (DataVersion " +
+                       std::to_string(playerData->DataVersion) + ") and cannot be copied aside (" + ec.message() +
+                       "); this run will not save, so the file stays as it is");
+    return;
+  }
+  engine::Log::Warning("GetPlayerData: " + path + " comes from a newer game (DataVersion " +
+                       std::to_string(playerData->DataVersion) + "); kept it as " + kept +
+                       " before saving it as version " + std::to_string(DataVersion));
+}
+
+bool GameData::RecoverFromBackup(const std::string& why) {
   const std::string path = BackupPath();
-  if (!std::filesystem::exists(path)) return false;
-  std::optional<std::vector<uint8_t>> bytes = ReadEnvelope(path);
-  if (!bytes || !DecodeInto(*bytes)) return false;
-  engine::Log::Warning("GetPlayerData went on from the last good copy " + path);
-  return true;
+  const engine::FileContents file = engine::FileContents::Read(path);
+  if (file.missing()) return false;
+  if (file.ok() && DecodeFile(path, file.bytes)) {
+    engine::Log::Warning("GetPlayerData went on from the last good copy " + path + " (" + why + ")");
+    return true;
+  }
+  if (!file.ok()) engine::Log::Error("GetPlayerData cannot read " + path + ": " + file.error);
+  // The next save would replace it: keep it for whoever can still read it.
+  KeepAside(path, "last good copy");
+  return false;
 }
 
 void GameData::SavePlayerData() {
@@ -199,7 +237,26 @@ void GameData::SavePlayerData() {
 
 bool GameData::SaveFile(const std::vector<uint8_t>& bytes) {
   if (saveBlocked_) return false;
-  return AtomicFile::Write(SavePath(), SaveEnvelope::Write(bytes), BackupPath());
+  const AtomicFile::Outcome outcome = AtomicFile::Write(SavePath(), SaveEnvelope::Write(bytes), BackupPath());
+  ReportSave(outcome);
+  return outcome.ok();
+}
+
+// A failing save is logged once with its reason, and again only when the reason changes or saving
+// works again: a full disk would otherwise log on every turn.
+void GameData::ReportSave(const AtomicFile::Outcome& outcome) {
+  if (outcome.errorNumber == saveErrorNumber_) return;
+  if (outcome.ok()) {
+    engine::Log::Info("SavePlayerData: saving works again (" + SavePath() + ")");
+  } else {
+    engine::Log::Error("SavePlayerData cannot save the progress: " + outcome.error +
+                       "; the game goes on and tries again at every change");
+  }
+  saveErrorNumber_ = outcome.errorNumber;
+}
+
+GameData::SaveTrouble GameData::GetSaveTrouble() const {
+  return saveBlocked_ ? SaveTrouble::Other : TroubleOf(saveErrorNumber_);
 }
 
 // ---- Cloud copy ----

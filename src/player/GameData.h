@@ -13,6 +13,7 @@
 
 #include "config/AchieveType.h"
 #include "config/MissType.h"
+#include "data/AtomicFile.h"
 #include "data/CloudPayload.h"
 #include "data/MsgPlayer.h"
 #include "engine/core/Component.h"
@@ -64,9 +65,10 @@ class GameData : public engine::Component {
   /// Loads the record, applies the new-player defaults, the day rollover and the skin, and saves
   /// the record once. True when the day rolled over. Needs Configure's tables: a new day rebuilds
   /// the missions, the skin's damage comes from the ball table. A save file that cannot be read
-  /// or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS" and the load goes on
-  /// from "<filename>.bak" (the record before the last save) when that decodes, else from the
-  /// new-player defaults.
+  /// or decoded is kept aside under "<filename>.corrupt-YYYYMMDD-HHMMSS"; a missing or unreadable
+  /// one makes the load go on from "<filename>.bak" (the record before the last save) when that
+  /// decodes (an unreadable .bak is kept aside too), else from the new-player defaults. A record
+  /// of a newer DataVersion is copied to "<filename>.newer-..." before it is saved as this one.
   bool GetPlayerData();
   /// Encodes the live record and rewrites the save file atomically.
   void SavePlayerData();
@@ -78,6 +80,12 @@ class GameData : public engine::Component {
   bool SaveFile(const std::vector<uint8_t>& bytes);
   /// The save file's path: the data directory and filename joined with "/".
   static std::string SavePath();
+  /// The last good copy: the record before the last save.
+  static std::string BackupPath();
+
+  /// Why the progress is not reaching the disk at the moment, for the notice shown to the player.
+  enum class SaveTrouble { None, DiskFull, ReadOnly, Other };
+  SaveTrouble GetSaveTrouble() const;
 
   /// One zlib stream (RFC 1950) at the default level.
   static std::vector<uint8_t> CompressData(const std::vector<uint8_t>& bytes);
@@ -180,11 +188,16 @@ class GameData : public engine::Component {
   bool RollOverDay();
   /// Copies the damage and score bonus of the skin in BallShape.
   void ApplyBallShape();
+  void LoadRecord();
+  /// Decodes a save file's bytes into playerData; false after a log line when they do not decode.
+  bool DecodeFile(const std::string& path, const std::vector<uint8_t>& file);
   bool DecodeInto(const std::vector<uint8_t>& bytes);
-  std::optional<std::vector<uint8_t>> ReadEnvelope(const std::string& path);
-  void KeepAside();
-  bool RecoverFromBackup();
-  static std::string BackupPath();
+  /// Moves an unreadable file aside as "<path>.corrupt-YYYYMMDD-HHMMSS"; what names it in the log.
+  void KeepAside(const std::string& path, const std::string& what);
+  void KeepNewerAside(const std::string& path);
+  /// Loads the last good copy; why says in its log line why the save file was not used.
+  bool RecoverFromBackup(const std::string& why);
+  void ReportSave(const AtomicFile::Outcome& outcome);
 
   /// The nearest value a 32-bit record field can hold.
   static int SaturateToInt(int64_t value);
@@ -197,4 +210,6 @@ class GameData : public engine::Component {
   // Set when a broken save file could not be moved aside: saving would overwrite the player's
   // only copy, so this run keeps its changes in memory.
   bool saveBlocked_ = false;
+  // errno of the last save: 0 while saves work. Kept to log a failure only when it changes.
+  int saveErrorNumber_ = 0;
 };

@@ -4,11 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "feedback/ControlSound.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
+#include "scenes/PlayField.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
+#include "screens/SaveNotice.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -20,6 +25,23 @@ namespace {
 template <class T, class... Args>
 T* Keep(const char* name, Args&&... args) {
   return GameObject::Create(name)->AddComponent<T>(std::forward<Args>(args)...);
+}
+
+// Above the HUD, the dialogs and the ads' own canvases.
+constexpr int kSaveNoticeOrder = 1000;
+
+// A strip at the top of the screen, above every other canvas, hidden while saves work.
+void BuildSaveNotice() {
+  GameObject* root = GameObject::Create("SaveNoticeCanvas");
+  root->AddComponent<engine::Canvas>()->sortingOrder = kSaveNoticeOrder;
+  GameObject::DontDestroyOnLoad(root);
+  engine::RectTransform* strip = PlayField::UiObject("SaveNotice", &root->transform(), {0.5f, 1}, {0, -6}, {1040, 56});
+  PlayField::AddUiImage(strip->gameObject(), {}, engine::Color{0.55f, 0.08f, 0.08f, 0.9f});
+  engine::RectTransform* text = PlayField::UiObject("Text", &strip->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 48});
+  SaveNotice* notice = root->AddComponent<SaveNotice>();
+  notice->label = PlayField::AddUiText(text->gameObject(), "", 34, engine::Color::white());
+  notice->strip = &strip->gameObject();
+  strip->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -43,6 +65,7 @@ void StartScene::Build(engine::Scene&) {
   GameObject* canvas = GameObject::Create("KeepCamvas");
   canvas->AddComponent<engine::Canvas>();
   GameObject::DontDestroyOnLoad(canvas);
+  BuildSaveNotice();
   // Last, so that its start (which leaves for the level scene) follows the others' starts.
   Keep<Bootrap>("Bootrap");
 }

@@ -144,6 +144,16 @@ TEST_F(SaveToolTest, BadInputExitsWithStatusTwo) {
   }
 }
 
+// A read that fails says why, and a directory ends with the status, not with an exception.
+TEST_F(SaveToolTest, AFileThatCannotBeReadGivesTheReason) {
+  std::filesystem::create_directories(Path("dir"));
+  EXPECT_EQ(Run("decode '" + Path("dir") + "' > '" + Path("out") + "'"), 2);
+  EXPECT_NE(Stderr().find("cannot read " + Path("dir") + ": Is a directory"), std::string::npos) << Stderr();
+  EXPECT_EQ(Run("decode '" + Path("gone") + "' > '" + Path("out") + "'"), 2);
+  EXPECT_NE(Stderr().find("cannot read " + Path("gone") + ": No such file or directory"), std::string::npos)
+      << Stderr();
+}
+
 TEST_F(SaveToolTest, UsageErrorExitsWithStatusOne) {
   EXPECT_EQ(Run("> /dev/null"), 1);
   EXPECT_EQ(Run("decode > /dev/null"), 1);

@@ -105,4 +105,34 @@ TEST_F(SettingsTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
+// A settings path that cannot be read as a file (here a directory) is moved aside with its
+// reason on one line, and the store goes on; reading it used to throw out of the game.
+TEST_F(SettingsTest, ASettingsPathThatCannotBeReadIsKeptAsideWithItsReason) {
+  fs::create_directories(File() / "inside");
+  problems_.clear();
+  SettingsStore::Reload();
+  EXPECT_FALSE(SettingsStore::HasKey("language"));
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("cannot be read (Is a directory)"), std::string::npos) << problems_[0];
+  std::vector<fs::path> files = DataFiles();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_TRUE(files[0].string().starts_with("settings.corrupt-")) << files[0];
+  SettingsStore::SetInt("language", 2);
+  Restart();
+  EXPECT_EQ(SettingsStore::GetInt("language"), 2);
+}
+
+// A link planted as the temporary file must not carry the write to its target.
+TEST_F(SettingsTest, ATemporaryFileThatIsALinkIsNotFollowed) {
+  SettingsStore::SetInt("playaudio", 1);
+  const fs::path victim = dataDir_ / "victim";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, File().string() + ".tmp");
+  SettingsStore::SetInt("playaudio", 0);
+  EXPECT_EQ(Read(victim), "keep me");
+  EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+  Restart();
+  EXPECT_EQ(SettingsStore::GetInt("playaudio", 7), 0);
+}
+
 }  // namespace

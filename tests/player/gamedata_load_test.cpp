@@ -51,7 +51,8 @@ TEST_F(GameDataLoad, LoadReportsWhetherTheDayRolledOver) {
   StartProcess();
   EXPECT_FALSE(data().GetPlayerData()) << "a second load on the same day changes nothing";
   std::filesystem::remove(savePath());
-  EXPECT_TRUE(data().GetPlayerData()) << "no save file: a new player, whose first day rolls over";
+  std::filesystem::remove(savePath() + ".bak");
+  EXPECT_TRUE(data().GetPlayerData()) << "no save file nor last copy: a new player, whose first day rolls over";
   EXPECT_EQ(SavedRecord(), record()) << "the load's skin step saved it";
   AdvanceDays(1);
   EXPECT_TRUE(data().GetPlayerData());

@@ -1,6 +1,5 @@
 #include "SaveTool.h"
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "data/MsgPlayer.h"
 #include "data/PlayerRecordJson.h"
 #include "data/SaveEnvelope.h"
+#include "engine/files/FileContents.h"
 
 namespace {
 
@@ -59,13 +59,12 @@ Bytes Wrap(Format format, const Bytes& record) {
 }
 
 int DecodeFile(Format format, const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    err << "quellzor-save: cannot read " << path << "\n";
+  const engine::FileContents file = engine::FileContents::Read(path);
+  if (!file.ok()) {
+    err << "quellzor-save: cannot read " << path << ": " << file.error << "\n";
     return kBadInput;
   }
-  const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const auto record = Unwrap(format, bytes, err);
+  const auto record = Unwrap(format, file.bytes, err);
   if (!record) return kBadInput;
   MsgPlayer player;
   const int code = player.Unmarshal(*record, 0, static_cast<int>(record->size()));

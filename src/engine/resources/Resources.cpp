@@ -1,10 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Log.h"
+#include "engine/files/FileContents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineContext.h"
 
@@ -29,13 +27,12 @@ std::optional<Container> ReadAsset(const std::string& path, const char* extensio
                  "'");
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Log::Error("Resources: cannot read '" + file.string() + "'");
+  const FileContents read = FileContents::Read(file.string());
+  if (!read.ok()) {
+    Log::Error("Resources: cannot read '" + file.string() + "': " + read.error);
     return std::nullopt;
   }
-  return content;
+  return Container(read.bytes.begin(), read.bytes.end());
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileContents.h"
+#include "engine/files/FreshTempFile.h"
 
 namespace engine {
 
@@ -110,16 +112,17 @@ std::string Timestamp() {
 bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error) {
   std::filesystem::path temp = path;
   temp += ".tmp";
-  FILE* file = std::fopen(temp.c_str(), "wb");
+  const int fd = FreshTempFile::Open(temp.string(), error);
+  FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
   if (!file) {
-    error = "cannot create '" + temp.string() + "'";
+    if (fd >= 0) ::close(fd);
     return false;
   }
   bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
                  ::fsync(::fileno(file)) == 0;
   written = std::fclose(file) == 0 && written;
   if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = "cannot write '" + path.string() + "'";
+    error = "cannot write '" + path.string() + "': " + std::strerror(errno);
     std::remove(temp.c_str());
     return false;
   }
@@ -194,14 +197,13 @@ void SettingsFile::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
   values_.clear();
-  std::error_code missing;
-  if (path_.empty() || !std::filesystem::exists(path_, missing)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (path_.empty()) return;
+  const FileContents file = FileContents::Read(path_);
+  if (file.missing()) return;
   std::string error;
-  if (in.bad()) {
-    KeepAside("cannot be read");
-  } else if (auto parsed = Parse(text, error)) {
+  if (!file.ok()) {
+    KeepAside("cannot be read (" + file.error + ")");
+  } else if (auto parsed = Parse(file.text(), error)) {
     values_ = std::move(*parsed);
   } else {
     KeepAside(error);
@@ -214,6 +216,11 @@ void SettingsFile::KeepAside(const std::string& reason) {
     aside = path_ + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
   std::error_code error;
   std::filesystem::rename(path_, aside, error);
+  if (error) {
+    Log::Error("SettingsStore: '" + path_ + "' " + reason + " and cannot be moved aside (" + error.message() +
+               "); starting with empty settings");
+    return;
+  }
   Log::Error("SettingsStore: '" + path_ + "' " + reason + "; kept it as '" + aside +
              "' and starting with empty settings");
 }
