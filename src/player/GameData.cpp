@@ -33,12 +33,12 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-// "<save file>.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken already.
-std::string CorruptName(const std::string& savePath) {
+// "<save file>.<why>-YYYYMMDD-HHMMSS", with "-2", "-3"... when that name is taken already.
+std::string StampedName(const std::string& savePath, const std::string& why) {
   const platform::LocalDateTime t = platform::SystemClock::NowLocal();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-  const std::string base = savePath + ".corrupt-" + stamp;
+  const std::string base = savePath + "." + why + "-" + stamp;
   std::string name = base;
   for (int n = 2; std::filesystem::exists(name); ++n) name = base + "-" + std::to_string(n);
   return name;
@@ -157,7 +157,7 @@ std::optional<std::vector<uint8_t>> GameData::ReadEnvelope(const std::string& pa
 void GameData::KeepAside() {
   const std::string path = SavePath();
   if (!std::filesystem::exists(path)) return;
-  const std::string kept = CorruptName(path);
+  const std::string kept = StampedName(path, "corrupt");
   std::error_code ec;
   std::filesystem::rename(path, kept, ec);
   if (ec) {
@@ -238,11 +238,27 @@ int GameData::GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover) {
   }
   if (DataVersion < cloud.DataVersion) return 2;
   if (playerData && cloud.TotalStars < playerData->TotalStars && !isCover) return 1;
+  // The replaced progress stays on disk, so a sign-in that took the wrong record can be undone.
+  if (!KeepBeforeCloud()) return -1;
+  // Taken as it came: the load's defaults, rollover and skin wait for the next start.
   playerData = std::move(cloud);
-  // The copy is used as it came; only the parts every screen dereferences are made present.
-  ApplyNewPlayerDefaults();
   SaveFile(*bytes);
   return 0;
+}
+
+bool GameData::KeepBeforeCloud() {
+  const std::string path = SavePath();
+  if (!std::filesystem::exists(path)) return true;
+  const std::string kept = StampedName(path, "before-cloud");
+  std::error_code ec;
+  std::filesystem::copy_file(path, kept, ec);
+  if (ec) {
+    engine::Log::Error("GoogleCoverLocal cannot keep " + path + " aside (" + ec.message() +
+                       "); the cloud record is not taken");
+    return false;
+  }
+  engine::Log::Info("GoogleCoverLocal kept the local save file as " + kept);
+  return true;
 }
 
 // ---- Device settings ----

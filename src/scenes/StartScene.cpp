@@ -9,6 +9,7 @@
 #include "player/GameData.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
+#include "services/GooglePlayGame.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -37,6 +38,7 @@ void StartScene::Build(engine::Scene&) {
   // Configure's start, the first of the frame, right after the tables are read.
   configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
   Keep<ControlSound>("ControlSound");
+  Keep<GooglePlayGame>("GooglePlayGame");
   Keep<admob>("admob");
   Keep<UmengManger>("UmengManger");
   Keep<ObjectPoolerManager>("ObjectPooling", &FillPlayTemplates);
