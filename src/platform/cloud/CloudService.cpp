@@ -168,9 +168,9 @@ void CloudService::Activate(bool savedGamesEnabled, bool debugLogging) {
 }
 
 std::string CloudService::DeviceAccount() const {
+  if (config_.account && !config_.account->empty()) return *config_.account;
   const std::string picked = SettingsStore::GetString(kDeviceAccountKey, "");
-  if (CloudStore::IsValidName(picked)) return picked;
-  return config_.account.value_or("");
+  return CloudStore::IsValidName(picked) ? picked : "";
 }
 
 bool CloudService::SignInAs(const std::string& account) {

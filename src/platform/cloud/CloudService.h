@@ -96,7 +96,7 @@ class CloudService : public engine::Component {
   /// Runs work after the latency (at the soonest on the next frame).
   void Post(std::function<void()> work, bool immediate = false);
   bool Fails(const std::string& op) const;
-  /// The account the device holds: the one picked before, else the configured one.
+  /// The account the device holds: the configured one, else the one picked before.
   std::string DeviceAccount() const;
   bool SignInAs(const std::string& account);
   void Show(Display display, std::unique_ptr<CloudView> view);
