@@ -1,11 +1,12 @@
 #pragma once
 // What the command line asked for: the mode, the directories, the seed, the clock, the first
-// scene and the ad network. Filled by CommandLine::Parse and read once by GameApp when it starts.
+// scene, the ad network and the cloud service. Filled by CommandLine::Parse and read once by GameApp when it starts.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "platform/ads/AdNetworkConfig.h"
+#include "platform/cloud/CloudConfig.h"
 
 struct AppOptions {
   bool headless = false;
@@ -21,4 +22,6 @@ struct AppOptions {
   bool endless = false;
   /// --ads-fill, --ads-latency and --ads-instant: how the house ad network behaves.
   platform::AdNetworkConfig ads;
+  /// --cloud-dir, --cloud-account, --cloud-latency and --cloud-fail: the cloud saves service.
+  platform::CloudConfig cloud;
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/cloud/CloudStore.h"
+
 namespace {
 
 using Result = CommandLine::Result;
@@ -57,7 +59,9 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       return true;
     };
     const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" || name == "--clock" ||
-                            name == "--scene" || name == "--level" || name == "--ads-fill" || name == "--ads-latency";
+                            name == "--scene" || name == "--level" || name == "--ads-fill" ||
+                            name == "--ads-latency" || name == "--cloud-dir" || name == "--cloud-account" ||
+                            name == "--cloud-latency" || name == "--cloud-fail";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 
@@ -99,6 +103,21 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.ads.latencySeconds = seconds;
     } else if (name == "--ads-instant") {
       o.ads.instant = true;
+    } else if (name == "--cloud-dir") {
+      if (value.empty()) return Fail("--cloud-dir needs a directory");
+      o.cloud.dir = value;
+    } else if (name == "--cloud-account") {
+      if (!platform::CloudStore::IsValidName(value))
+        return Fail("--cloud-account wants 1 to 64 of A-Z a-z 0-9 . _ @ + - (not starting with a dot), got \"" +
+                    value + "\"");
+      o.cloud.account = value;
+    } else if (name == "--cloud-latency") {
+      double seconds = 0;
+      if (!ParseNumber(value, 0, kMaxAdLatencySeconds, seconds))
+        return Fail("--cloud-latency wants seconds from 0 to 600, got \"" + value + "\"");
+      o.cloud.latencySeconds = seconds;
+    } else if (name == "--cloud-fail") {
+      o.cloud.fail = value;  // checked when the service starts, which names what it does not know
     } else if (name == "--scene") {
       if (value.empty()) return Fail("--scene needs a scene name");
       o.scene = value;
@@ -133,6 +152,11 @@ std::string CommandLine::HelpText() {
          "  --ads-fill RATE        chance from 0 to 1 that an ad request brings an ad\n"
          "  --ads-latency SECONDS  how long an ad request takes, 0 to 600\n"
          "  --ads-instant          ads load at once and full-screen ads finish after one frame\n"
+         "  --cloud-dir DIR        the cloud saves service's folder; devices that share it share\n"
+         "                         the player's cloud saves (default: DATA_DIR-cloud beside the data)\n"
+         "  --cloud-account ID     the account this device signs in with (no account picker)\n"
+         "  --cloud-latency SECONDS  how long a cloud operation takes, 0 to 600\n"
+         "  --cloud-fail OPS       cloud operations that fail: signin,open,read,commit,score or all\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

@@ -4,6 +4,7 @@
 
 #include "app/AdsDriverHooks.h"
 #include "app/AppPaths.h"
+#include "app/CloudDriverHooks.h"
 #include "app/DemoDriverHooks.h"
 #include "app/Driver.h"
 #include "app/EndPanelsDriverHooks.h"
@@ -20,6 +21,7 @@
 #include "platform/Browser.h"
 #include "platform/SystemClock.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/cloud/CloudService.h"
 #include "play/GameControll.h"
 #include "scenes/DemoScene.h"
 #include "scenes/EndlessScene.h"
@@ -62,6 +64,7 @@ void GameApp::RegisterDriverHooks() {
   SkillDriverHooks::Register();
   EndPanelsDriverHooks::Register();
   HudDriverHooks::Register();
+  CloudDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,
@@ -89,6 +92,7 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
   // Before any ad is made, so that the network starts with these values; headless runs never hand
   // an address to the desktop.
   platform::AdNetwork::Configure(options.ads);
+  platform::CloudService::Configure(options.cloud);
   platform::Browser::SetLaunchesOpener(!options.headless);
   // Seeded explicitly so that --seed 0 is a seed like any other.
   if (options.seed) engine::Random::Seed(*options.seed);

@@ -20,6 +20,7 @@
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
+#include "services/GooglePlayGame.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -99,7 +100,10 @@ void ControlEndgame::ShowEndlessResult() {
   // The losing volley may have set a new best after the last save of the board: a game over
   // must not lose it.
   if (endless) endless->StoreBestScore();
-  if (GameData* data = Data()) SetText(txtBestScore, std::to_string(data->playerData->EndlessMaxScore));
+  if (GameData* data = Data()) {
+    SetText(txtBestScore, std::to_string(data->playerData->EndlessMaxScore));
+    if (GooglePlayGame::instance) GooglePlayGame::instance->ReportScore(data->playerData->EndlessMaxScore);
+  }
   if (endless && endless->txtScore) SetText(txtScore, endless->txtScore->text);
   SetShown(groupScore, true);
   SetShown(groupStars, false);
@@ -118,12 +122,13 @@ void ControlEndgame::ShowLevelWin(int level) {
   const int s = GameControll::instane ? GameControll::instane->star : 0;
   if (s >= 1 && s <= 3) unitStar = s;
   StartCoroutine(AnimStar());
-  RecordWin(level, s);
+  const bool bestRose = RecordWin(level, s);
   // Every win adds its stars to the total, whether or not it improved the record. The coin label
   // is left to count up to an award by itself.
   if (GameData* data = Data()) {
     data->AddTotalStars(s);
     SetText(txtStarNumber, std::to_string(data->GetTotalStars()));
+    if (bestRose && GooglePlayGame::instance) GooglePlayGame::instance->ReportStars(data->GetTotalStars());
   }
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_win", level);
 }
@@ -153,13 +158,14 @@ bool ControlEndgame::KeepBestStars(int level, int s) {
   return true;
 }
 
-void ControlEndgame::RecordWin(int level, int s) {
+bool ControlEndgame::RecordWin(int level, int s) {
   if (KeepBestStars(level, s)) {
     if (GameData* data = Data()) data->MissionComplete(MissType::PlayGame, 1);
     if (s == 3) PayThreeStarAward(level);
-  } else if (s == 3) {
-    CheckOpenRateUI(level);
+    return true;
   }
+  if (s == 3) CheckOpenRateUI(level);
+  return false;
 }
 
 void ControlEndgame::PayThreeStarAward(int level) {
@@ -276,6 +282,7 @@ engine::Routine ControlEndgame::CallSceneMenu(float time) {
 void ControlEndgame::SetEndGame() {
   if (Configure::EndlessMode) return;
   const int level = GameControll::levelPlaying;
-  KeepBestStars(level, GameControll::instane ? GameControll::instane->star : 0);
+  const bool bestRose = KeepBestStars(level, GameControll::instane ? GameControll::instane->star : 0);
+  if (bestRose && GooglePlayGame::instance && Data()) GooglePlayGame::instance->ReportStars(Data()->GetTotalStars());
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_win", level);
 }

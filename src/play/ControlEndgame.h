@@ -75,8 +75,9 @@ class ControlEndgame : public engine::Component {
   void ShowEndlessResult();
   void ShowLevelWin(int level);
   void ShowLevelLoss(int level);
-  /// The star record of a win with s stars, its mission and its three-star award.
-  void RecordWin(int level, int s);
+  /// The star record of a win with s stars, its mission and its three-star award; true when the
+  /// win raised the level's best stars.
+  bool RecordWin(int level, int s);
   void PayThreeStarAward(int level);
   void ShowInterstitialWhenDue();
   /// Turns the board off and puts the pool holder back at the origin for a new game.

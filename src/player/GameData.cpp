@@ -295,11 +295,27 @@ int GameData::GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover) {
   }
   if (DataVersion < cloud.DataVersion) return 2;
   if (playerData && cloud.TotalStars < playerData->TotalStars && !isCover) return 1;
+  // The replaced progress stays on disk, so a sign-in that took the wrong record can be undone.
+  if (!KeepBeforeCloud()) return -1;
+  // Taken as it came: the load's defaults, rollover and skin wait for the next start.
   playerData = std::move(cloud);
-  // The copy is used as it came; only the parts every screen dereferences are made present.
-  ApplyNewPlayerDefaults();
   SaveFile(*bytes);
   return 0;
+}
+
+bool GameData::KeepBeforeCloud() {
+  const std::string path = SavePath();
+  if (!std::filesystem::exists(path)) return true;
+  const std::string kept = AsideName(path, "before-cloud");
+  std::error_code ec;
+  std::filesystem::copy_file(path, kept, ec);
+  if (ec) {
+    engine::Log::Error("GoogleCoverLocal cannot keep " + path + " aside (" + ec.message() +
+                       "); the cloud record is not taken");
+    return false;
+  }
+  engine::Log::Info("GoogleCoverLocal kept the local save file as " + kept);
+  return true;
 }
 
 // ---- Device settings ----

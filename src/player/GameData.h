@@ -97,7 +97,9 @@ class GameData : public engine::Component {
   std::vector<uint8_t> LocalUploadGoogle();
   /// Reconciles with a cloud copy: 0 nothing to upload (taken, or nothing to take), 1 upload the
   /// local record, 2 the copy comes from a newer layout, -1 the copy is not a readable zlib
-  /// stream (nothing changed; the sync stops there and does not store the account).
+  /// stream or the local file could not be kept aside (nothing changed; the sync stops there and
+  /// does not store the account). A record taken is used unchanged; the save file it replaces is
+  /// kept as "<filename>.before-cloud-YYYYMMDD-HHMMSS".
   int GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover);
 
   // ---- Device settings ----
@@ -198,6 +200,8 @@ class GameData : public engine::Component {
   /// Loads the last good copy; why says in its log line why the save file was not used.
   bool RecoverFromBackup(const std::string& why);
   void ReportSave(const AtomicFile::Outcome& outcome);
+  /// Copies the save file to a timestamped name before a cloud record replaces it.
+  bool KeepBeforeCloud();
 
   /// The nearest value a 32-bit record field can hold.
   static int SaturateToInt(int64_t value);

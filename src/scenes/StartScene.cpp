@@ -14,6 +14,7 @@
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "screens/SaveNotice.h"
+#include "services/GooglePlayGame.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
 
@@ -59,6 +60,7 @@ void StartScene::Build(engine::Scene&) {
   // Configure's start, the first of the frame, right after the tables are read.
   configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
   Keep<ControlSound>("ControlSound");
+  Keep<GooglePlayGame>("GooglePlayGame");
   Keep<admob>("admob");
   Keep<UmengManger>("UmengManger");
   Keep<ObjectPoolerManager>("ObjectPooling", &FillPlayTemplates);

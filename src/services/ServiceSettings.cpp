@@ -23,6 +23,9 @@ constexpr Key kKeys[] = {
     {"ads_shop_gold_unit", &ServiceSettings::shopGoldUnitId},
     {"store_page", &ServiceSettings::storePage},
     {"maker_page", &ServiceSettings::makerPage},
+    {"cloud_package_id", &ServiceSettings::packageId},
+    {"cloud_leaderboard", &ServiceSettings::leaderboardId},
+    {"cloud_stars_leaderboard", &ServiceSettings::starsLeaderboardId},
     {"analytics_app_key", &ServiceSettings::analyticsAppKey},
     {"analytics_channel", &ServiceSettings::analyticsChannel},
 };

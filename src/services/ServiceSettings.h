@@ -1,7 +1,8 @@
 #pragma once
-// The deployment's settings of the ad service, the store pages and the analytics: this build's
-// defaults, each of which a key of the settings store can replace (the keys are listed in
-// ServiceSettings.cpp). Read by the ad wrapper and the analytics when they wake; a plain value.
+// The deployment's settings of the ad service, the store pages, the cloud saves and the
+// analytics: this build's defaults, each of which a key of the settings store can replace (the
+// keys are listed in ServiceSettings.cpp). Read by the ad wrapper, the cloud sync and the
+// analytics when they wake; a plain value.
 #include <string>
 
 struct ServiceSettings {
@@ -16,6 +17,11 @@ struct ServiceSettings {
   // The game's own store listing (rating) and the maker's list of games.
   std::string storePage = "https://play.google.com/store/apps/details?id=org.quellzor.game";
   std::string makerPage = "https://play.google.com/store/apps/developer?id=Quellzor";
+  // The cloud saved games: the application's package id (the saved game is "<id>.Data") and the
+  // leaderboards of the endless best score and of the total stars.
+  std::string packageId = "org.quellzor.game";
+  std::string leaderboardId = "quellzor-endless-best";
+  std::string starsLeaderboardId = "quellzor-total-stars";
   // The analytics SDK's application key and distribution channel.
   std::string analyticsAppKey = "quellzor-analytics-key";
   std::string analyticsChannel = "Google Play";
