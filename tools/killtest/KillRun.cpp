@@ -68,7 +68,8 @@ KillRun::Report KillRun::Run(const Settings& settings) {
         ::kill(pid, SIGKILL);
       });
       try {
-        // The first answer shows the record the start loaded: it must be the last file's progress.
+        // Once the start-up has read the record, it must hold the last file's progress.
+        game.Until("scene:Level", 5);
         const Json state = game.Send({{"cmd", "state"}});
         if (last && state.contains("player") && state["player"].is_object()) {
           const std::string back =
