@@ -8,6 +8,7 @@
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/GameApp.h"
+#include "app/StopSignal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -101,7 +102,7 @@ Driver::PointerPhase Driver::ParsePointerPhase(const std::string& phase) {
 }
 
 float Driver::Frames(int n) {
-  for (int i = 0; i < n; ++i) GameApp::Frame(kFrameSeconds);
+  for (int i = 0; i < n && !StopSignal::raised(); ++i) GameApp::Frame(kFrameSeconds);
   return engine::Time::time();
 }
 
@@ -112,6 +113,7 @@ Driver::UntilResult Driver::Until(const std::string& condition, float maxSeconds
   float waited = 0;
   while (!(*holds)(argument)) {
     if (waited >= maxSeconds) return {false, engine::Time::time()};
+    if (StopSignal::raised()) return {false, engine::Time::time(), true};
     GameApp::Frame(kFrameSeconds);
     const float dt = engine::Time::deltaTime();
     waited += dt > 0 ? dt : engine::Time::unscaledDeltaTime();

@@ -14,8 +14,9 @@ class Driver {
   using Json = nlohmann::json;
   enum class PointerPhase { Down, Drag, Up, Exit };
   struct UntilResult {
-    bool ok;  // the condition held
-    float t;  // game time when the wait ended
+    bool ok;               // the condition held
+    float t;               // game time when the wait ended
+    bool stopped = false;  // cut short by a stop signal
   };
   static constexpr float kFrameSeconds = 1.f / 60.f;
 
@@ -24,12 +25,14 @@ class Driver {
   /// "down", "drag", "up", "exit"; throws DriverError for anything else.
   static PointerPhase ParsePointerPhase(const std::string& phase);
 
-  /// Runs n frames (n >= 0) and returns the game time after them.
+  /// Runs n frames (n >= 0) and returns the game time after them; a stop signal ends the run
+  /// after the frame in progress.
   float Frames(int n);
   /// Runs frames until the named condition holds (checked before every frame, so a condition that
   /// already holds costs no frame) or maxSeconds of game time have passed. While the game's time
   /// is stopped (time scale 0) the frames' unscaled time counts instead, so a wait always ends.
-  /// Throws DriverError for an unknown condition.
+  /// A stop signal ends the wait after the frame in progress. Throws DriverError for an unknown
+  /// condition.
   UntilResult Until(const std::string& condition, float maxSeconds);
   /// A pointer event at a world position, delivered as a touch at that point of the screen would
   /// be (to the topmost control there, else to the pointer area). Runs one frame to deliver it.

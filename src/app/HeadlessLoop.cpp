@@ -16,6 +16,8 @@ int HeadlessLoop::Run(std::istream& in, std::ostream& out) {
   while (!StopSignal::raised() && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     out << json.Handle(line) << '\n' << std::flush;
+    // Nobody reads the answers any more (a closed pipe): stop as at the end of the input.
+    if (!out) break;
     if (json.quitRequested() || engine::Engine::QuitRequested()) break;
   }
   return 0;

@@ -1,6 +1,8 @@
 #pragma once
-// SIGINT and SIGTERM as a request to stop: the loops finish their frame and shut down cleanly
-// instead of dying mid-write. Installed once by main() before anything else starts.
+// SIGINT, SIGTERM and SIGHUP as a request to stop: the loops and the driver's long commands finish
+// their frame and the game shuts down cleanly instead of dying mid-write. SIGPIPE is ignored, so a
+// closed output pipe shows as a failed write that ends the loop. Installed once by main() before
+// anything else starts.
 class StopSignal {
  public:
   /// Installs the handlers. Without SA_RESTART, so that a blocking read returns.

@@ -1,5 +1,7 @@
 #include "content/EndlessModeConfig.h"
 
+#include <climits>
+
 #include <charconv>
 #include <string>
 
@@ -53,8 +55,9 @@ std::optional<std::string_view> EndlessModeConfig::ReadPiece(std::string_view pi
     std::vector<std::string_view> halves = SplitText(part, ':');
     std::optional<int> key = halves.size() >= 2 ? ParseInt(halves[0]) : std::nullopt;
     std::optional<int> weight = halves.size() >= 2 ? ParseInt(halves[1]) : std::nullopt;
-    // A repeated key would make the draw ambiguous; the first entry stands.
-    if (!key || !weight || map.contains(*key)) {
+    // A repeated key would make the draw ambiguous; the first entry stands. A negative weight, or
+    // one that overflows the running sum, would make the sums go down and the draw miss its key.
+    if (!key || !weight || map.contains(*key) || *weight < 0 || *weight > INT_MAX - runningSum) {
       if (!firstSkipped) firstSkipped = part;
       continue;
     }

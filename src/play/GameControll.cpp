@@ -10,9 +10,9 @@
 
 #include "config/Configure.h"
 #include "content/LevelMapText.h"
-#include "content/PackedMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
@@ -22,6 +22,9 @@
 #include "feedback/SoundSwitch.h"
 #include "play/BallControll.h"
 #include "play/CheckGameEndFail.h"
+#include "play/LevelNotice.h"
+#include "play/MapCopy.h"
+#include "play/ObjectPoolerManager.h"
 #include "play/PlayController.h"
 #include "play/SelectLevel.h"
 #include "player/GameData.h"
@@ -88,7 +91,7 @@ void GameControll::Start() {
   } else {
     ShowStartEffect();
     otherBall = 0;
-    FreshSetUp();
+    if (!FreshSetUp()) return;
   }
   CommonTail(true);
 }
@@ -134,7 +137,7 @@ int GameControll::SavedStartBalls(MsgNowLevel& info) {
 
 // ---- Starting a level ----
 
-void GameControll::FreshSetUp() {
+bool GameControll::FreshSetUp() {
   levelBall = StartBallsOf(levelPlaying);
   SetText(txtStage, Tr("Stage") + std::to_string(levelPlaying));
   posBallFirst = {0, BoardGeometry::kLaunchY};
@@ -143,12 +146,22 @@ void GameControll::FreshSetUp() {
   score = 0;
   star = 0;
   StopAllCoroutines();
-  LoadDataMap();
+  if (!LoadDataMap()) {
+    LeaveBrokenLevel();
+    return false;
+  }
   GetPositionSpawnItem();
   SpawnItemFirst();
   CalculateMaxScore();
   SetStar();
   RefreshSkill();
+  return true;
+}
+
+void GameControll::LeaveBrokenLevel() {
+  LevelNotice::Post(Tr("Level") + " " + std::to_string(levelPlaying) + ": " + Tr("its map is damaged"));
+  if (ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get()) pools->OffAllObject();
+  engine::SceneManager::LoadScene(kMenuSceneIndex);
 }
 
 void GameControll::CommonTail(bool starting) {
@@ -179,53 +192,49 @@ void GameControll::StartPlay() {
   SetShown(groupFirstFire, RewardedAdReady());
   if (levelPlaying != 0) {
     ShowStartEffect();
-    FreshSetUp();
+    if (!FreshSetUp()) return;
   } else if (GameData::NowLevel().GameState != 0) {
     LoadGame();
   } else {
     ShowStartEffect();
     levelPlaying = GameData::NowLevel().LevelUnlock;
-    FreshSetUp();
+    if (!FreshSetUp()) return;
   }
   CommonTail(false);
 }
 
 // ---- The map ----
 
-std::string GameControll::MapFileText(int level) {
+std::optional<std::string> GameControll::MapFileText(int level) {
   const int file = LevelMapText::FileNumberOf(level);
-  const std::string resource = "Config/mapdata" + std::to_string(file);
-  if (level < 100) return engine::Resources::LoadText(resource).value_or("");
-
-  const std::string unpacked = engine::Engine::config().dataDir + "/mapdata" + std::to_string(file) + ".txt";
-  if (!std::filesystem::exists(unpacked)) {
-    std::optional<std::vector<uint8_t>> packed = engine::Resources::LoadBytes(resource);
-    std::string error = "the resource is missing";
-    std::optional<std::string> text = packed ? PackedMap::Unpack(*packed, &error) : std::nullopt;
-    if (!text) {
-      engine::Log::Error("unpack level map " + resource + " failed: " + error);
-      return "";
-    }
-    std::ofstream(unpacked, std::ios::binary | std::ios::trunc) << *text;
-  }
-  std::ifstream in(unpacked, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  if (level < 100) return engine::Resources::LoadText("Config/mapdata" + std::to_string(file));
+  return MapCopy::Text(engine::Engine::config().dataDir, file);
 }
 
-void GameControll::LoadDataMap() {
-  std::optional<std::vector<std::string>> lists = LevelMapText::CutSection(MapFileText(levelPlaying), levelPlaying);
+bool GameControll::LoadDataMap() {
+  boardLoaded = false;
+  std::optional<std::string> file = MapFileText(levelPlaying);
+  // The reading of the resource has logged why it has no text.
+  if (!file) return false;
+  std::string error;
+  std::optional<std::vector<std::string>> lists = LevelMapText::CutSection(*file, levelPlaying, &error);
   if (lists) {
     valueData = {(*lists)[0], (*lists)[1]};
-  } else {
-    // The level then has no cells: it is won at the end of the first turn.
-    engine::Log::Error("level map has no section for level " + std::to_string(levelPlaying));
-    valueData = {"", ""};
+    GetDataKeys();
+    GetDataValues();
+    KeepListsInStep();
+    error = LevelMapText::CheckBoard(keys);
   }
-  GetDataKeys();
-  GetDataValues();
-  KeepListsInStep();
+  if (!error.empty()) {
+    // Played anyway, such a board would be won at the end of its first turn.
+    engine::Log::Error("level " + std::to_string(levelPlaying) + " cannot start: " + error);
+    keys.clear();
+    values.clear();
+    totalBricks = 0;
+    return false;
+  }
+  boardLoaded = true;
+  return true;
 }
 
 void GameControll::LoadDataMapPlaying() {
@@ -282,6 +291,8 @@ void GameControll::LoadGame() {
   score = info.Score;
   StopAllCoroutines();
   LoadDataMapPlaying();
+  boardLoaded = !keys.empty();
+  if (!boardLoaded) engine::Log::Error("the saved board of level " + std::to_string(levelPlaying) + " is empty");
   GetPositionSpawnItem();
   SpawnItemFirst();
   CalculateMaxScore();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,9 @@ class GameControll : public PlayController<GameControll> {
   void Start() override;
   /// Starts the chosen level again from its map (retry, next level).
   void StartPlay();
-  /// Reads the map section of levelPlaying into valueData and parses both lists.
-  void LoadDataMap();
+  /// Reads the map section of levelPlaying into valueData and parses both lists; false (with one
+  /// log line and empty lists) when the map gives no board that can be played.
+  bool LoadDataMap();
   /// Takes the saved board's two texts from the player record and parses them.
   void LoadDataMapPlaying();
   /// The start ball count of a level; a level past the table logs and takes the last entry.
@@ -120,12 +122,18 @@ class GameControll : public PlayController<GameControll> {
   void RefreshMissionBtn();
 
  private:
+  static constexpr int kMenuSceneIndex = 1;
+  /// A board came from the map or the save: only then can an empty board be a win.
+  bool boardLoaded = false;
   static bool RewardedAdReady();
   /// The text of the map file that holds level (unpacked into the data directory from 100 on).
-  static std::string MapFileText(int level);
+  static std::optional<std::string> MapFileText(int level);
   /// Lists of different lengths are cut to the shorter one, with one log line.
   void KeepListsInStep();
-  void FreshSetUp();
+  /// False when the level's map gives no board: the player is then on the way to the menu.
+  bool FreshSetUp();
+  /// Leaves for the menu with a short message for the player; nothing is recorded or saved.
+  void LeaveBrokenLevel();
   void CommonTail(bool starting);
   /// The board holds no brick and none is to come: the level is won.
   bool BoardCleared();

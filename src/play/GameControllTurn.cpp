@@ -129,7 +129,7 @@ void GameControll::CheckKeys() {
 }
 
 bool GameControll::BoardCleared() {
-  if (AreaHoldsBricks()) return false;
+  if (!boardLoaded || AreaHoldsBricks()) return false;
   CheckKeys();
   return !checkKey;
 }
@@ -178,6 +178,7 @@ Routine GameControll::ObjectMoveUp() {
 // ---- The win ----
 
 void GameControll::RecordWin() {
+  if (!boardLoaded) return;
   MsgNowLevel& info = GameData::NowLevel();
   if (levelPlaying >= info.LevelUnlock) {
     info.LevelUnlock = levelPlaying + 1;

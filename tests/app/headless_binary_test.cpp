@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -61,6 +63,65 @@ ProcessRun Quellzor(const std::vector<std::string>& args, const std::string& inp
   return r;
 }
 
+// A running quellzor whose input and output the test holds, line by line.
+struct LiveProcess {
+  pid_t pid = -1;
+  int in = -1, out = -1;
+  std::string pending;
+
+  explicit LiveProcess(const std::vector<std::string>& args) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      dup2(toChild[0], 0);
+      dup2(fromChild[1], 1);
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      close(toChild[1]);
+      close(fromChild[0]);
+      std::vector<char*> argv{const_cast<char*>(QZ_QUELLZOR_EXE)};
+      for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(QZ_QUELLZOR_EXE, argv.data());
+      _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    in = toChild[1];
+    out = fromChild[0];
+  }
+  ~LiveProcess() {
+    if (in >= 0) close(in);
+    if (out >= 0) close(out);
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  void Send(const std::string& line) const { (void)!write(in, (line + "\n").data(), line.size() + 1); }
+  /// The next answer line, or "" at the end of the output.
+  std::string Line() {
+    char buffer[4096];
+    for (size_t end; (end = pending.find('\n')) == std::string::npos;) {
+      const ssize_t n = read(out, buffer, sizeof buffer);
+      if (n <= 0) return "";
+      pending.append(buffer, static_cast<size_t>(n));
+    }
+    const size_t end = pending.find('\n');
+    std::string line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    return line;
+  }
+  /// Waits for the end; the exit status, or -1 when a signal ended it.
+  int Wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
 class HeadlessBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,6 +164,39 @@ TEST_F(HeadlessBinaryTest, QuitStopsReadingAndAnEmptyInputIsAQuietExit) {
   r = Quellzor(Headless(), "");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.lines.empty());
+}
+
+TEST_F(HeadlessBinaryTest, AStopSignalEndsALongWaitAndTheGameCleanly) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    LiveProcess game(Headless());
+    game.Send(R"({"cmd":"state"})");
+    ASSERT_NE(game.Line(), "");
+    // An hour of game time that never ends early on its own.
+    game.Send(R"({"cmd":"until","cond":"object:Nowhere","max_s":3600})");
+    kill(game.pid, sig);
+    const std::string line = game.Line();
+    // The signal may come before the wait is read: then there is no answer, only a clean end.
+    if (!line.empty()) {
+      const Json a = Json::parse(line);
+      EXPECT_EQ(a["ok"], false);
+      EXPECT_EQ(a["stopped"], true);
+      EXPECT_LT(a["t"].get<double>(), 3600);
+    }
+    EXPECT_EQ(game.Wait(), 0);
+  }
+}
+
+TEST_F(HeadlessBinaryTest, AClosedOutputPipeEndsTheGameWithoutSigpipe) {
+  // The test's own writes may reach a game that has ended already.
+  signal(SIGPIPE, SIG_IGN);
+  LiveProcess game(Headless());
+  game.Send(R"({"cmd":"state"})");
+  ASSERT_NE(game.Line(), "");
+  close(game.out);
+  game.out = -1;
+  for (int i = 0; i < 3; ++i) game.Send(R"({"cmd":"frames","n":1})");
+  EXPECT_EQ(game.Wait(), 0);
 }
 
 TEST_F(HeadlessBinaryTest, CommandLineAnswersAndRefusals) {

@@ -35,6 +35,13 @@ TEST_F(JsonDriverTest, BadLinesGetAnErrorAndTheGameGoesOn) {
       {"{\"cmd\":\"frames\"}", "missing field \"n\""},
       {"{\"cmd\":\"frames\",\"n\":-1}", "whole number"},
       {"{\"cmd\":\"frames\",\"n\":1.5}", "whole number"},
+      // Bounds keep one command from running for days; the error states the bound.
+      {"{\"cmd\":\"frames\",\"n\":216001}", "from 0 to 216000"},
+      {"{\"cmd\":\"frames\",\"n\":100000000}", "from 0 to 216000"},
+      {"{\"cmd\":\"frames\",\"n\":18446744073709551615}", "from 0 to 216000"},
+      {"{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":1e9}", "from 0 to 3600"},
+      {"{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":1e300}", "from 0 to 3600"},
+      {"{\"cmd\":\"until\",\"cond\":\"balls_home\",\"max_s\":-1}", "from 0 to 3600"},
       {"{\"cmd\":\"until\",\"cond\":\"balls_home\"}", "missing field \"max_s\""},
       {"{\"cmd\":\"until\",\"cond\":\"nope\",\"max_s\":1}", "unknown condition \"nope\""},
       {"{\"cmd\":\"pointer\",\"phase\":\"tap\",\"x\":0,\"y\":0}", "phase"},

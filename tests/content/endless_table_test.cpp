@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, EndlessBadParts,
                                          BadPartCase{"WeightNotADecimal", "1:10,2:1e3,3:2", {{1, 10}, {3, 12}}},
                                          BadPartCase{"EmptyPart", "1:10,,2:5", {{1, 10}, {2, 15}}},
                                          BadPartCase{"RepeatedKey", "1:10,1:5,2:5", {{1, 10}, {2, 15}}},
-                                         BadPartCase{"EmptyPiece", "", {}}),
+                                         BadPartCase{"EmptyPiece", "", {}},
+                                         BadPartCase{"NegativeWeight", "1:10,2:-5,3:1", {{1, 10}, {3, 11}}},
+                                         BadPartCase{"SumOverflows", "1:10,2:2147483640,3:1", {{1, 10}, {3, 11}}}),
                          [](const testing::TestParamInfo<BadPartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EndlessTable, ABlankAroundANumberOrALeadingPlusIsStillANumber) {

@@ -52,7 +52,14 @@ TEST_F(ResourcesTest, TemplatesBuildFreshInstancesUnderTheirParent) {
   EXPECT_EQ(problems_.size(), 1u);
 }
 
-TEST_F(ResourcesTest, MissingTexturesReadAsNull) { EXPECT_EQ(Resources::LoadTexture("Sprites/none"), nullptr); }
+TEST_F(ResourcesTest, AMissingTextureReadsAsNullAndIsLoggedOnce) {
+  // Pictures are asked for on every draw: a missing one must not flood the log.
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(Resources::LoadTexture("Sprites/none"), nullptr);
+  EXPECT_EQ(problems_.size(), 1u);
+  Put("Sprites/broken.png", "not a png");
+  for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(Resources::LoadTexture("Sprites/broken"), nullptr);
+  EXPECT_EQ(problems_.size(), 2u);
+}
 
 TEST_F(ResourcesTest, RandomReplaysASeedAndKeepsIntRangesMaxExclusive) {
   auto draw = [] {

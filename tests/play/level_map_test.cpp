@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,62 @@ TEST(LevelMapCut, MissingOrBrokenSectionsGiveNothing) {
   EXPECT_EQ(LevelMapText::CutSection(file, 3), std::nullopt) << "no next header and not a multiple of 100";
   EXPECT_EQ(LevelMapText::CutSection(file, 2), std::nullopt) << "no '.' between the lists";
   EXPECT_EQ(LevelMapText::CutSection("", 1), std::nullopt);
+}
+
+TEST(LevelMapCut, AHeaderCountsOnlyAtTheStartOfALineAndLfReadsLikeCrlf) {
+  const struct {
+    const char* name;
+    std::string file;
+    int level;
+    std::optional<Lists> lists;
+    const char* why;  // part of the reason when there are no lists
+  } cases[] = {
+      // Without "5=", the search must not land inside "15=" and play level 15's board.
+      {"header inside another", File({{4, "1.2"}, {15, "7.8"}, {16, "0.0"}}), 5, std::nullopt,
+       "no section header \"5=\""},
+      {"next header inside another", File({{5, "1.2"}, {16, "7.8"}}), 5, std::nullopt, "\"6=\" after level 5"},
+      {"lf line ends", "5=1,2.3,4\n6=5.6\n", 5, Lists{"1,2", "3,4"}, ""},
+      {"lf, last of its file", "99=1.2\n100=1,2.3,4\n", 100, Lists{"1,2", "3,4"}, ""},
+      {"no line break at the end", "100=1,2.3,4", 100, Lists{"1,2", "3,4"}, ""},
+      {"no key list", File({{5, ".3,4"}, {6, "0.0"}}), 5, std::nullopt, "no key list"},
+      {"no value list", File({{5, "1,2."}, {6, "0.0"}}), 5, std::nullopt, "no value list"},
+      {"no lists at all", File({{5, ""}, {6, "0.0"}}), 5, std::nullopt, "no \".\""},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(LevelMapText::CutSection(c.file, c.level, &why), c.lists) << c.name;
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+  }
+}
+
+TEST(LevelMapBoard, OnlyKnownCodesInWholeRowsOfAtLeastNineRowsMakeABoard) {
+  auto board = [](size_t cells, int32_t code = 1) {
+    std::vector<int32_t> keys(cells, 0);
+    if (cells) keys[cells / 2] = code;
+    return keys;
+  };
+  const struct {
+    std::vector<int32_t> keys;
+    const char* why;  // "" when the board is fine
+  } cases[] = {
+      {board(81), ""},
+      {board(90), ""},
+      {board(81, 24), ""},
+      {board(81, 11), "unknown cell code 11 at cell 40"},
+      {board(81, -1), "unknown cell code -1"},
+      {board(81, 25), "unknown cell code 25"},
+      {board(80), "80 cells, fewer than the 81"},
+      {board(0), "0 cells"},
+      {board(85), "not whole rows"},
+  };
+  for (const auto& c : cases) {
+    const std::string why = LevelMapText::CheckBoard(c.keys);
+    if (*c.why == 0) {
+      EXPECT_EQ(why, "") << c.keys.size();
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.keys.size() << ": " << why;
+    }
+  }
 }
 
 TEST(LevelMapCut, ElementsAfterTheSecondListAreIgnored) {

@@ -23,7 +23,7 @@ class LevelStart : public LevelFixture {
 };
 
 TEST_F(LevelStart, TheStartSceneComesFirstThenTheLevelWithItsCountsAndLabels) {
-  WriteLevels({Pattern(45), Pattern(81)});
+  WriteLevels({Pattern(81), Pattern(81)});
   WriteBalls({5, 7});
   Start(1);
   const Json s = driver.State();
@@ -48,7 +48,7 @@ TEST_F(LevelStart, TheStartSceneComesFirstThenTheLevelWithItsCountsAndLabels) {
 }
 
 TEST_F(LevelStart, CellsStandOnTheGridByIndexAndLoadedCountsWhatWasSpawned) {
-  const struct { int cells, loaded; } cases[] = {{45, 45}, {81, 81}, {90, 81}};
+  const struct { int cells, loaded; } cases[] = {{81, 81}, {90, 81}, {108, 81}};
   WriteLevels({Pattern(cases[0].cells), Pattern(cases[1].cells), Pattern(cases[2].cells)});
   WriteBalls({3, 3, 3});
   for (int i = 0; i < 3; ++i) {
@@ -84,7 +84,7 @@ TEST_F(LevelStart, CellsStandOnTheGridByIndexAndLoadedCountsWhatWasSpawned) {
 }
 
 TEST_F(LevelStart, TheFreshLevelIsSavedAtOnceInTheMapsOwnOrder) {
-  const Board board = Pattern(27);
+  const Board board = Pattern(81);
   WriteLevels({board});
   WriteBalls({4});
   Start(1);
@@ -109,35 +109,40 @@ TEST_F(LevelStart, TheFreshLevelIsSavedAtOnceInTheMapsOwnOrder) {
   EXPECT_EQ(Json::parse(second)["params"]["level_number"], 1);
 }
 
-TEST_F(LevelStart, AMissingSectionIsLoggedAndTheLevelHasNoCells) {
+TEST_F(LevelStart, AMissingSectionIsLoggedAndTheLevelDoesNotStart) {
   // Level 3 should follow level 2; file 1 then runs on with level 4.
-  WriteMaps(Pattern(18).Section(1) + Pattern(18).Section(2) + Pattern(18).Section(4));
+  WriteMaps(Pattern(81).Section(1) + Pattern(81).Section(2) + Pattern(81).Section(4));
   WriteBalls({3, 3, 3, 3});
-  Start(3);
-  EXPECT_TRUE(Logged("level map has no section for level 3"));
-  EXPECT_EQ(Level()["keys"].size(), 0u);
-  EXPECT_EQ(Level()["objects"].size(), 0u);
-  // Nothing to break: the first volley ends in a win.
-  ShootUp();
-  ASSERT_TRUE(UntilTurnOver());
-  EXPECT_TRUE(driver.Until("won", 1).ok);
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = dataDir().string();
+  options.assetsDir = assets().string();
+  options.level = 3;
+  ASSERT_EQ(GameApp::Start(options), "");
+  // An empty board would be won by the first volley: the player goes back to the menu instead.
+  EXPECT_TRUE(driver.Until("scene:Main", 2).ok);
+  EXPECT_TRUE(Logged("level 3 cannot start: no section header \"3=\""));
+  EXPECT_EQ(Player()["LevelInfo"]["LevelUnlock"], 1);
 }
 
 TEST_F(LevelStart, ListsOutOfStepAreCutToTheShorterOne) {
-  // 12 codes but only 10 values: cells 10 and 11 (the first two of the map's text) have none.
-  WriteMaps("1=1,1,1,1,1,1,1,1,1,1,1,1.5,5,5,5,5,5,5,5,5,5\r\n2=0.0\r\n");
+  // 99 codes but only 90 values: cells 90 to 98 (the first nine of the map's text) have none.
+  std::string codes, values;
+  for (int i = 0; i < 99; ++i) codes += i ? ",1" : "1";
+  for (int i = 0; i < 90; ++i) values += i ? ",5" : "5";
+  WriteMaps("1=" + codes + "." + values + "\r\n2=0.0\r\n");
   WriteBalls({3});
   Start(1);
-  EXPECT_TRUE(Logged("level map lists out of step for level 1: 12 codes, 10 values"));
+  EXPECT_TRUE(Logged("level map lists out of step for level 1: 99 codes, 90 values"));
   const Json level = Level();
-  EXPECT_EQ(level["keys"].size(), 10u);
-  EXPECT_EQ(level["values"].size(), 10u);
-  EXPECT_EQ(level["totalBricks"], 10);
-  EXPECT_EQ(level["objects"].size(), 10u);
+  EXPECT_EQ(level["keys"].size(), 90u);
+  EXPECT_EQ(level["values"].size(), 90u);
+  EXPECT_EQ(level["totalBricks"], 90);
+  EXPECT_EQ(level["objects"].size(), 81u);
 }
 
 TEST_F(LevelStart, ABadStartBallLineKeepsItsPlaceAndALevelPastTheTableTakesTheLast) {
-  WriteLevels({Pattern(9), Pattern(9), Pattern(9), Pattern(9)});
+  WriteLevels({Pattern(81), Pattern(81), Pattern(81), Pattern(81)});
   WriteFile("ball_starting.txt", "4\nmany\n6\n");
   const std::pair<int, int> cases[] = {{2, 1}, {3, 6}, {4, 6}};
   for (auto [level, balls] : cases) {
@@ -153,8 +158,8 @@ TEST_F(LevelStart, ABadStartBallLineKeepsItsPlaceAndALevelPastTheTableTakesTheLa
 }
 
 TEST_F(LevelStart, LevelsFromAHundredComeFromAPackedFileUnpackedIntoTheDataDirectory) {
-  WriteLevels({Pattern(9)});
-  const Board hundred = Pattern(18), next = Pattern(9);
+  WriteLevels({Pattern(81)});
+  const Board hundred = Pattern(90), next = Pattern(81);
   const std::vector<uint8_t> packed = PackedMap::Pack(hundred.Section(100) + next.Section(101));
   WriteFile("Config/mapdata2", std::string(packed.begin(), packed.end()));
   std::vector<int> balls(101, 2);
@@ -168,12 +173,17 @@ TEST_F(LevelStart, LevelsFromAHundredComeFromAPackedFileUnpackedIntoTheDataDirec
 }
 
 TEST_F(LevelStart, AnUnreadablePackedFileIsLoggedAndTheGameGoesOn) {
-  WriteLevels({Pattern(9)});
+  WriteLevels({Pattern(81)});
   WriteFile("Config/mapdata2", "not an lzma stream");
   WriteBalls(std::vector<int>(120, 2));
-  Start(110);
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = dataDir().string();
+  options.assetsDir = assets().string();
+  options.level = 110;
+  ASSERT_EQ(GameApp::Start(options), "");
+  EXPECT_TRUE(driver.Until("scene:Main", 2).ok) << "a level without a board does not start";
   EXPECT_TRUE(Logged("unpack level map Config/mapdata2 failed"));
-  EXPECT_EQ(Level()["keys"].size(), 0u);
 }
 
 }  // namespace

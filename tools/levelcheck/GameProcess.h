@@ -23,6 +23,8 @@ class GameProcess {
   bool Until(const std::string& condition, double maxSeconds);
   /// True when the condition holds now (checked without running a frame).
   bool Holds(const std::string& condition);
+  /// The game's process id (the kill test stops it from outside).
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -57,8 +57,12 @@ void RenderSystem::ReleaseTextures() {
 
 Texture* RenderSystem::LoadTexture(const std::string& filePath) {
   if (Texture* known = FindTexture(filePath)) return known;
+  if (unreadable_.contains(filePath)) return nullptr;
   std::optional<Image> image = ImageIO::LoadPng(filePath);
-  if (!image) return nullptr;
+  if (!image) {
+    unreadable_.insert(filePath);
+    return nullptr;
+  }
   return CreateTexture(filePath, std::move(*image));
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -52,8 +53,8 @@ class RenderSystem {
   FontLibrary& fonts() { return fonts_; }
 
   // ---- Textures (owned here, valid until the RenderSystem is destroyed) ----
-  /// The PNG at filePath (a full path), decoded once and cached by path; nullptr and a log
-  /// line when it is missing or unreadable. Resources::LoadTexture calls this.
+  /// The PNG at filePath (a full path), decoded once and cached by path; nullptr when it is
+  /// missing or unreadable, with one log line the first time only. Resources::LoadTexture calls this.
   Texture* LoadTexture(const std::string& filePath);
   /// A texture from pixels (procedural sprites) under a name; a second call with the same name
   /// replaces the pixels of the first and returns the same Texture object.
@@ -127,6 +128,8 @@ class RenderSystem {
   std::unique_ptr<RenderBackend> backend_;
   FontLibrary fonts_;
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+  // Files that could not be read: asked for again on every draw, they are logged only once.
+  std::unordered_set<std::string> unreadable_;
   Texture* dot_ = nullptr;
   std::vector<Handle<Renderer>> renderers_;
   uint64_t nextCreationIndex_ = 1;
