@@ -1,14 +1,13 @@
 #include "play/MapCopy.h"
 
 #include <cstdint>
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <vector>
 
 #include "content/PackedMap.h"
 #include "data/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileContents.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -29,13 +28,11 @@ std::string CheckLine(uint64_t resourceHash, const std::string& text) {
   return std::to_string(resourceHash) + " " + std::to_string(text.size()) + " " + std::to_string(Hash(BytesOf(text)));
 }
 
+// The file's text; none when it is missing or unreadable (either way the map is unpacked again).
 std::optional<std::string> ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return all.str();
+  const engine::FileContents file = engine::FileContents::Read(path);
+  if (!file.ok()) return std::nullopt;
+  return file.text();
 }
 
 }  // namespace
@@ -68,8 +65,10 @@ std::optional<std::string> MapCopy::Text(const std::string& dataDir, int file) {
   }
   if (copy) engine::Log::Info("level map copy " + copyPath + " is damaged or out of date: unpacked again");
   // The copy first, then its check: a stop between the two leaves a check that does not match,
-  // so the next start unpacks again. A failed write is logged by AtomicFile; play goes on.
-  if (AtomicFile::Write(copyPath, BytesOf(*text)))
-    AtomicFile::Write(checkPath, BytesOf(CheckLine(resourceHash, *text)));
+  // so the next start unpacks again. A copy that cannot be written is only logged: play goes on
+  // with the text unpacked in memory.
+  AtomicFile::Outcome written = AtomicFile::Write(copyPath, BytesOf(*text));
+  if (written.ok()) written = AtomicFile::Write(checkPath, BytesOf(CheckLine(resourceHash, *text)));
+  if (!written.ok()) engine::Log::Warning("level map copy not kept: " + written.error);
   return text;
 }
