@@ -1,7 +1,6 @@
 #include "screens/Bootrap.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 engine::Handle<Bootrap> Bootrap::instance;
 
@@ -13,8 +12,6 @@ void Bootrap::Awake() {
   instance = this;
   engine::GameObject::DontDestroyOnLoad(&gameObject());
 }
-
-void Bootrap::Start() { engine::SceneManager::LoadScene(playSceneIndex); }
 
 void Bootrap::OnDestroy() {
   if (instance.get() == this) instance.reset();

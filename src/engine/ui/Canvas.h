@@ -1,7 +1,7 @@
 #pragma once
 // The root of a UI tree, a component on a root object (its own Transform is not used). Its size is
-// the reference resolution stretched to the 9:16 picture, so the default canvas is the 1080 x 1920
-// picture itself. Each frame it submits its elements to the screen pass, parents first and later
+// the reference resolution stretched to the picture, so the default canvas is the 1080 x 1920
+// picture itself (taller on a picture taller than 9:16). Each frame it submits its elements to the screen pass, parents first and later
 // siblings on top; a higher sortingOrder draws above other canvases and takes the pointer first.
 #include <cstdint>
 #include <vector>
