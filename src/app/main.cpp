@@ -13,7 +13,7 @@ namespace {
 
 int RunHeadless(const AppOptions& options) {
   // Nothing is shown: frames are not drawn (a screenshot draws its own frame offscreen).
-  auto renderer = std::make_unique<engine::NullRenderBackend>(engine::PixelSize{1080, 1920},
+  auto renderer = std::make_unique<engine::NullRenderBackend>(engine::PixelSize{options.screenWidth, options.screenHeight},
                                                                engine::NullRenderBackend::Mode::Discard);
   const std::string error = GameApp::Start(options, std::move(renderer));
   if (!error.empty()) {

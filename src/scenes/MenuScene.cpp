@@ -129,7 +129,7 @@ void BuildProgressButtons(Transform* canvas, MainScript* menu) {
     Button* button = MakeButton(b.name, canvas, {0.5f, 0.5f}, {b.x, -420}, {390, 130}, GameHud::ButtonFace(), b.color,
                                 menu, [call = b.call](MainScript& m) { (m.*call)(); });
     P::Picture("Icon", &button->transform(), {-150, 2}, {72, 72}, b.icon);
-    *b.caption = Label("Caption", &button->transform(), {40, 4}, {290, 80}, 42, Color::white());
+    *b.caption = Label("Caption", &button->transform(), {50, 4}, {230, 76}, 42, Color::white());
   }
 }
 
