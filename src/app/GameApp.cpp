@@ -128,7 +128,9 @@ bool GameApp::OpenPlayScene(bool endless) {
   // started.
   constexpr float kFrameSeconds = 1.f / 60;
   constexpr int kMaxSplashFrames = 600;
-  auto onMenu = [] { return MainScript::instance && engine::SceneManager::GetActiveScene().name() == MenuScene::kName; };
+  auto onMenu = [] {
+    return MainScript::instance && engine::SceneManager::GetActiveScene().name() == MenuScene::kName;
+  };
   for (int i = 0; i < kMaxSplashFrames && !onMenu(); ++i) Frame(kFrameSeconds);
   if (!onMenu()) return false;
   Frame(0);

@@ -40,11 +40,12 @@ json Labels(const MainScript& menu) {
   const engine::Handle<engine::UiText>* named[] = {&menu.AddBallsTxt, &menu.AimAssistTxt};
   for (const auto* label : named) J::AddLabel(labels, *label);
   const std::pair<const char*, const engine::Handle<engine::UiText>*> captions[] = {
-      {"BtnShop", &menu.BtnShop},       {"BtnTheme", &menu.BtnTheme},   {"BtnChallenge", &menu.BtnChallenge},
-      {"BtnBattle", &menu.BtnBattle},   {"BtnHundred", &menu.BtnHundred}, {"BtnReceive", &menu.BtnReceive},
-      {"BtnTask", &menu.BtnTask},
-      {"BtnAchievement", &menu.BtnAchievement}, {"BtnRate", &menu.BtnRate},       {"BtnMoreGame", &menu.BtnMoreGame}, {"TxtStage", &menu.TxtStage},
-      {"TxtBest", &menu.TxtBest}};
+      {"BtnShop", &menu.BtnShop},           {"BtnTheme", &menu.BtnTheme},
+      {"BtnChallenge", &menu.BtnChallenge}, {"BtnBattle", &menu.BtnBattle},
+      {"BtnHundred", &menu.BtnHundred},     {"BtnReceive", &menu.BtnReceive},
+      {"BtnTask", &menu.BtnTask},           {"BtnAchievement", &menu.BtnAchievement},
+      {"BtnRate", &menu.BtnRate},           {"BtnMoreGame", &menu.BtnMoreGame},
+      {"TxtStage", &menu.TxtStage},         {"TxtBest", &menu.TxtBest}};
   for (const auto& [name, label] : captions)
     if (*label) labels[name] = (*label)->text;
   return labels;
@@ -64,9 +65,12 @@ json MenuState() {
   const MainScript* menu = MainScript::instance.get();
   if (!menu) return nullptr;
   json dialogs = json::array();
-  for (const MainScript::OpenedDialog& d : menu->OpenDialogs()) dialogs.push_back({{"path", d.path}, {"name", d.root->name()}});
+  for (const MainScript::OpenedDialog& d : menu->OpenDialogs())
+    dialogs.push_back({{"path", d.path}, {"name", d.root->name()}});
+  const json pictures = {{"AddBallsImg", SpriteName(menu->AddBallsImg)},
+                         {"AimAssistImg", SpriteName(menu->AimAssistImg)}};
   return {{"labels", Labels(*menu)},
-          {"pictures", {{"AddBallsImg", SpriteName(menu->AddBallsImg)}, {"AimAssistImg", SpriteName(menu->AimAssistImg)}}},
+          {"pictures", pictures},
           {"redPoint", menu->RedPoint ? json(menu->RedPoint->activeSelf()) : json()},
           {"missionTabId", menu->missionTabId},
           {"dialogs", dialogs},

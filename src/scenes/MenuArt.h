@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's own icons (the shop's bag, the leaderboard's cup, the more-games tiles, the
-// endless sign, the missions' list and the achievements' medal), drawn by our code once per run and cached in the RenderSystem under "Menu/..."
-// names. Without a RenderSystem they are empty.
+// endless sign, the missions' list and the achievements' medal), drawn by our code once per run
+// and cached in the RenderSystem under "Menu/..." names. Without a RenderSystem they are empty.
 #include "engine/render/Sprite.h"
 
 class MenuArt {

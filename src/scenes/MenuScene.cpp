@@ -32,8 +32,8 @@ constexpr Color kButtonFace = Color::Hex(0x3A4690);
 constexpr Color kCaption = Color::Hex(0xDDE8FF);
 constexpr Color kSubline = Color::Hex(0xE8FFF1);
 constexpr Color kPurple = Color::Hex(0xA35CFF);
-constexpr float kTop = -60;      // the top row's top edge: clear of a phone's status bar
-constexpr float kButton = 130;   // the side of a square button
+constexpr float kTop = -60;     // the top row's top edge: clear of a phone's status bar
+constexpr float kButton = 130;  // the side of a square button
 /// Above the menu and the dialogs it opens.
 constexpr int kExitLayerOrder = 30;
 
@@ -122,9 +122,9 @@ void BuildProgressButtons(Transform* canvas, MainScript* menu) {
     Sprite icon;
     Handle<UiText>* caption;
     void (MainScript::*call)();
-  } buttons[] = {{"BtnMission", -205, F::kButtonBlue, MenuArt::Checklist(), &menu->BtnTask, &MainScript::MissionBtnClick},
-                 {"BtnAchievement", 205, P::kOrange, MenuArt::Medal(), &menu->BtnAchievement,
-                  &MainScript::AchievementBtnClick}};
+  } buttons[] = {
+      {"BtnMission", -205, F::kButtonBlue, MenuArt::Checklist(), &menu->BtnTask, &MainScript::MissionBtnClick},
+      {"BtnAchievement", 205, P::kOrange, MenuArt::Medal(), &menu->BtnAchievement, &MainScript::AchievementBtnClick}};
   for (const auto& b : buttons) {
     Button* button = MakeButton(b.name, canvas, {0.5f, 0.5f}, {b.x, -420}, {390, 130}, GameHud::ButtonFace(), b.color,
                                 menu, [call = b.call](MainScript& m) { (m.*call)(); });

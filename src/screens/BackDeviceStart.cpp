@@ -12,7 +12,8 @@ void BackDeviceStart::Awake() { status = kNone; }
 
 void BackDeviceStart::Start() {
   const GameData* data = GameData::instance.get();
-  if (data && data->playerData && data->playerData->LevelInfo) SelectLevel::levelUnlock = data->playerData->LevelInfo->LevelUnlock;
+  if (data && data->playerData && data->playerData->LevelInfo)
+    SelectLevel::levelUnlock = data->playerData->LevelInfo->LevelUnlock;
 }
 
 void BackDeviceStart::Update() {

@@ -153,7 +153,8 @@ TEST_F(MainMenu, TheRedPointAndTheAwardButtonsTabFollowTheAwardsWaitingToBeClaim
   } cases[] = {
       {"an achievement tier", [](GameData& d) { d.AchieveComplete(AchieveType::ClassicNum, 1); }, true, 2},
       {"and a mission", [](GameData& d) { d.MissionComplete(MissType::SeeAd, 1); }, true, 1},
-      {"the mission claimed", [](GameData& d) { d.MissionAward(Configure::missionCfg.at(2), nullptr, nullptr); }, true, 2},
+      {"the mission claimed", [](GameData& d) { d.MissionAward(Configure::missionCfg.at(2), nullptr, nullptr); }, true,
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.awards);
