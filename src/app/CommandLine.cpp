@@ -29,6 +29,17 @@ bool ParseNumber(const std::string& text, double low, double high, double& numbe
   return !text.empty() && ec == std::errc() && ptr == end && number >= low && number <= high;
 }
 
+// "WIDTHxHEIGHT" in pixels, each from 1 to 8192.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  auto [w, ew] = std::from_chars(text.data(), text.data() + x, width);
+  auto [h, eh] = std::from_chars(text.data() + x + 1, end, height);
+  return ew == std::errc() && eh == std::errc() && w == text.data() + x && h == end && width >= 1 && width <= 8192 &&
+         height >= 1 && height <= 8192;
+}
+
 }  // namespace
 
 Result CommandLine::Parse(int argc, char** argv) {
@@ -57,7 +68,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       return true;
     };
     const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" || name == "--clock" ||
-                            name == "--scene" || name == "--level" || name == "--ads-fill" || name == "--ads-latency";
+                            name == "--scene" || name == "--level" || name == "--ads-fill" ||
+                            name == "--ads-latency" || name == "--screen";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 
@@ -99,6 +111,9 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.ads.latencySeconds = seconds;
     } else if (name == "--ads-instant") {
       o.ads.instant = true;
+    } else if (name == "--screen") {
+      if (!ParseScreen(value, o.screenWidth, o.screenHeight))
+        return Fail("--screen wants WIDTHxHEIGHT in pixels, got \"" + value + "\"");
     } else if (name == "--scene") {
       if (value.empty()) return Fail("--scene needs a scene name");
       o.scene = value;
@@ -133,6 +148,7 @@ std::string CommandLine::HelpText() {
          "  --ads-fill RATE        chance from 0 to 1 that an ad request brings an ad\n"
          "  --ads-latency SECONDS  how long an ad request takes, 0 to 600\n"
          "  --ads-instant          ads load at once and full-screen ads finish after one frame\n"
+         "  --screen WxH           headless: the screen's size in pixels (default 1080x1920)\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

@@ -7,6 +7,7 @@
 #include "feedback/ControlSound.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
+#include "scenes/Splash.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "services/UmengManger.h"
@@ -43,6 +44,7 @@ void StartScene::Build(engine::Scene&) {
   GameObject* canvas = GameObject::Create("KeepCamvas");
   canvas->AddComponent<engine::Canvas>();
   GameObject::DontDestroyOnLoad(canvas);
-  // Last, so that its start (which leaves for the level scene) follows the others' starts.
   Keep<Bootrap>("Bootrap");
+  // After the long-lived objects, so that the tables and the record are read before it starts.
+  Splash::Build();
 }

@@ -51,7 +51,7 @@ class LevelFixture : public ::testing::Test {
       std::filesystem::copy_file(std::filesystem::path(QZ_ASSETS_DIR) / "Config" / table, assets() / "Config" / table);
     std::filesystem::create_directory_symlink(std::filesystem::path(QZ_ASSETS_DIR) / "Sprites", assets() / "Sprites");
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) problems.push_back(line);
+      if (level != engine::LogLevel::Info && !IsMissingDayAward(line)) problems.push_back(line);
     });
   }
 
@@ -84,8 +84,8 @@ class LevelFixture : public ::testing::Test {
     WriteFile("ball_starting.txt", text);
   }
 
-  /// Starts the game on `level` (0: the level start-up takes from the record) and runs until the
-  /// level scene's controller has started.
+  /// Starts the game on `level` (0: the normal start-up to the menu, whose play operation opens
+  /// the level the record says) and runs until the level scene's controller has started.
   void Start(int level, uint64_t seed = 11) {
     AppOptions options;
     options.headless = true;
@@ -96,6 +96,11 @@ class LevelFixture : public ::testing::Test {
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
     ASSERT_EQ(GameApp::Start(options), "");
+    if (level <= 0) {
+      ASSERT_TRUE(driver.Until("scene:Main", 3).ok) << "the menu did not open";
+      driver.Frames(1);
+      driver.Call("Menu", "OnPlayButtonPressed", nullptr);
+    }
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
   }
   /// Quits the game (its quit callbacks run) and starts it again on the same directories.
@@ -143,6 +148,10 @@ class LevelFixture : public ::testing::Test {
     return std::any_of(problems.begin(), problems.end(),
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
   }
+
+  /// The daily award of a new player's first menu opens on the way to every level; until its
+  /// dialog is in the build the presenter logs that it is missing, which is no fault of a level.
+  static bool IsMissingDayAward(const std::string& line) { return line.find("Prefab/dayaward") != std::string::npos; }
 
   Driver driver;
   std::vector<std::string> problems;  // warning and error lines of the run

@@ -48,6 +48,12 @@ void Walk(Transform& node, const UiFrame& frame, const GroupState& state, const 
   }
 }
 
+// The canvas pixels the picture spans (taller than 1080 x 1920 on a tall picture).
+Vector2 PictureArea() {
+  RenderSystem* rs = RenderSystem::Active();
+  return rs ? rs->canvasArea() : RenderSystem::kCanvasSize;
+}
+
 bool CatchesPointer(const GameObject& object) {
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
@@ -64,12 +70,12 @@ Canvas::Canvas() : creationIndex_(Canvases().nextIndex++) { Canvases().canvases.
 Canvas::~Canvas() { Unregister(); }
 
 Vector2 Canvas::size() const {
-  const Vector2 picture = RenderSystem::kCanvasSize;
+  const Vector2 picture = PictureArea();
   return picture / pixelsPerUnit();
 }
 
 float Canvas::pixelsPerUnit() const {
-  const Vector2 picture = RenderSystem::kCanvasSize;
+  const Vector2 picture = PictureArea();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   // A blend in log space, so that halfway between a 2x and a 0.5x fit is 1x.
   float logWidth = std::log2(picture.x / referenceResolution.x);
