@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@ struct QueuedPointer {
   PointerPhase phase;
   Vector2 position;
   int pointerId;
+  float scroll = 0;
 };
 
 struct PointerState {
@@ -100,6 +102,22 @@ void Release(PointerState& p, PointerHandler* under, const PointerEventData& e) 
   if (pressed && pressed == under) Send(pressed, &PointerHandler::OnPointerClick, e);
 }
 
+// A press on a control inside a scroll view becomes the view's drag once it travels far enough.
+void HandOverDrag(PointerState& p, const PointerEventData& e) {
+  PointerHandler* pressed = p.press.get();
+  if (!Receives(pressed)) return;
+  PointerHandler* taker = PointerRouting::DragTaker(*pressed, Input::ScreenToCanvas(p.pressPosition), e.canvasPosition);
+  if (!taker) return;
+  p.press = taker;
+  Send(pressed, &PointerHandler::OnPointerUp, e);
+  Send(taker, &PointerHandler::OnPointerDown, e);
+}
+
+void Scroll(const PointerEventData& e) {
+  for (PointerHandler* h : PointerRouting::Chain(TargetAt(e)))
+    if (Receives(h) && h->OnScroll(e)) return;
+}
+
 void Deliver(const QueuedPointer& q) {
   InputState& s = State();
   PointerState& p = s.pointers[q.pointerId];
@@ -113,6 +131,7 @@ void Deliver(const QueuedPointer& q) {
   e.canvasPosition = Input::ScreenToCanvas(q.position);
   e.pressPosition = p.pressPosition;
   e.pressed = p.pressed;
+  e.scrollDelta = q.scroll;
   // A drag without a press is a hover move; a second press without a release ends the first.
   if (e.phase == PointerPhase::Drag && !p.pressed) e.phase = PointerPhase::Move;
   PointerHandler* under = e.phase == PointerPhase::Exit ? nullptr : TargetAt(e);
@@ -128,7 +147,11 @@ void Deliver(const QueuedPointer& q) {
       break;
     case PointerPhase::Drag:
       UpdateHover(p, under, e);
+      HandOverDrag(p, e);
       Send(p.press.get(), &PointerHandler::OnPointerDrag, e);
+      break;
+    case PointerPhase::Scroll:
+      Scroll(e);
       break;
     case PointerPhase::Move:
       UpdateHover(p, under, e);
@@ -155,6 +178,12 @@ void Input::QueuePointer(PointerPhase phase, Vector2 screenPixels, int pointerId
   State().queued.push_back({phase, screenPixels, pointerId});
 }
 
+void Input::QueueWheel(Vector2 screenPixels, float notches) {
+  State().queued.push_back({PointerPhase::Scroll, screenPixels, kMousePointerId, notches});
+}
+
+void Input::InjectWheelAtWorld(Vector2 world, float notches) { QueueWheel(WorldToScreen(world), notches); }
+
 void Input::QueueKeyDown(KeyCode key) { State().queuedKeys.push_back(key); }
 
 void Input::QueueWindowEvent(const WindowEvent& event) {
@@ -166,6 +195,7 @@ void Input::QueueWindowEvent(const WindowEvent& event) {
     case WindowEventType::PointerUp: QueuePointer(PointerPhase::Up, event.position, event.pointerId); break;
     case WindowEventType::PointerLeave: QueuePointer(PointerPhase::Exit, event.position, event.pointerId); break;
     case WindowEventType::Back: QueueKeyDown(KeyCode::Escape); break;
+    case WindowEventType::Wheel: QueueWheel(event.position, event.wheel); break;
     default: break;
   }
 }

@@ -1,0 +1,13 @@
+#include "screens/LoadingPanel.h"
+
+#include "config/Configure.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiText.h"
+#include "screens/Bootrap.h"
+
+void LoadingPanel::OpenLoadingScene() { engine::SceneManager::LoadScene(Bootrap::kLevelSceneIndex); }
+
+void LoadingPanel::OnEnable() {
+  if (txtLoading) txtLoading->text = Configure::instance ? Configure::instance->GetLanguageTxt("Loading...") : "Loading...";
+  OpenLoadingScene();
+}
