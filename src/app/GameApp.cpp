@@ -10,6 +10,7 @@
 #include "app/EndlessDriverHooks.h"
 #include "app/HudDriverHooks.h"
 #include "app/LevelDriverHooks.h"
+#include "app/LevelSelectDriverHooks.h"
 #include "app/MenuDriverHooks.h"
 #include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
@@ -67,6 +68,7 @@ void GameApp::RegisterDriverHooks() {
   EndPanelsDriverHooks::Register();
   HudDriverHooks::Register();
   MenuDriverHooks::Register();
+  LevelSelectDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,

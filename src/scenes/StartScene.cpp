@@ -8,6 +8,7 @@
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
 #include "scenes/Splash.h"
+#include "scenes/templates/LevelSelectTemplate.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "services/UmengManger.h"
@@ -27,6 +28,7 @@ T* Keep(const char* name, Args&&... args) {
 
 void StartScene::Register() {
   RegisterPlayTemplates();
+  LevelSelectTemplate::Register();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 

@@ -6,6 +6,8 @@
 
 class Loading : public engine::Component {
  public:
+  /// The loading scene's name: a level is always opened through it.
+  static constexpr const char* kSceneName = "MainScene";
   static constexpr int kLevelSceneIndex = 2;
 
   void OnEnable() override;

@@ -9,7 +9,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
-#include "play/GameControll.h"
 #include "player/GameData.h"
 #include "services/admob.h"
 
@@ -157,15 +156,7 @@ void MainScript::MoreGameBtnClick() {
 
 // ---- Into play ----
 
-void MainScript::PlayBtnClick() {
-  if (engine::Resources::HasTemplate(kLevelSelectDialog)) {
-    OpenDialog(kLevelSelectDialog);
-    return;
-  }
-  // No level chosen: start-up takes the level from the player record.
-  GameControll::levelPlaying = 0;
-  OnPlayButtonPressed();
-}
+void MainScript::PlayBtnClick() { OpenDialog(kLevelSelectDialog); }
 
 void MainScript::OnPlayButtonPressed() { engine::SceneManager::LoadScene(kLoadingScene); }
 

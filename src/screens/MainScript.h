@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "screens/Loading.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ class MainScript : public engine::Component {
  public:
   static engine::Handle<MainScript> instance;
 
-  static constexpr const char* kLoadingScene = "MainScene";
+  static constexpr const char* kLoadingScene = Loading::kSceneName;
   static constexpr int kEndlessSceneIndex = 3;
   static constexpr const char* kDayAwardDialog = "Prefab/dayaward";
   static constexpr const char* kMissionDialog = "Prefab/mission";
@@ -28,7 +29,7 @@ class MainScript : public engine::Component {
   static constexpr const char* kItemDialog = "Prefab/buyitem";
   static constexpr const char* kSettingDialog = "Prefab/setting";
   static constexpr const char* kRateDialog = "Prefab/rate";
-  /// The level select, which the Play button opens when this build has it.
+  /// The level select, which the Play button opens.
   static constexpr const char* kLevelSelectDialog = "Prefab/levelselect";
 
   engine::Handle<engine::UiText> GoldTxt, StarTxt;
@@ -74,8 +75,7 @@ class MainScript : public engine::Component {
   void RankBtnClick();
   /// The maker's page in the store.
   void MoreGameBtnClick();
-  /// The Play button: the level select when this build has it, else straight to the level the
-  /// player record says.
+  /// The Play button: the level select, inside the menu; a level is opened from there.
   void PlayBtnClick();
   /// Loads "MainScene", which loads the level play scene at `GameControll::levelPlaying`.
   void OnPlayButtonPressed();

@@ -42,6 +42,13 @@ class MenuFixture : public LevelFixture {
     StartMenu(clock);
   }
 
+  /// Play, then a tap on level's cell in the level select: the way a player opens a level.
+  void PlayLevel(int level) {
+    driver.Click(kPlay);
+    driver.Frames(1);
+    ASSERT_TRUE(driver.Call("LevelSelect", "TapLevel", {{"level", level}}).get<bool>()) << "level " << level;
+  }
+
   Json Menu() const { return driver.State()["menu"]; }
   std::string Scene() const { return driver.State()["scene"].get<std::string>(); }
   /// The resources of the dialogs open over the menu, oldest first.

@@ -123,7 +123,7 @@ TEST_F(MainMenu, TheDailyAwardOpensOnceADayAndNotAgainWhenTheMenuIsEnteredAgain)
   EXPECT_EQ(dialog->transform().localPosition().x, 0.f);
 
   // Back from a level the same day, in the same process: not again.
-  driver.Call("Menu", "PlayBtnClick", nullptr);
+  PlayLevel(1);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   driver.Click("HudCanvas/BtnPause");
   driver.Click("GameHud/SettingPause/Box/ButtonMenu");
@@ -205,16 +205,20 @@ TEST_F(MainMenu, RankLogsAndMoreGamesOpensTheMakersPage) {
   EXPECT_EQ(Scene(), "Main");
 }
 
-TEST_F(MainMenu, PlayOpensTheLevelTheRecordSaysThroughTheLoadingScene) {
+TEST_F(MainMenu, PlayOpensTheLevelSelectOnTheRecordsLevelAndItsTapGoesThroughTheLoadingScene) {
   WriteThreeLevels();
   StartMenu();
   Data().playerData->LevelInfo->LevelUnlock = 3;
   Data().SavePlayerData();
   driver.Call("Menu", "RefreshNum", nullptr);
   EXPECT_EQ(Menu()["labels"]["TxtStage"], "Stage 3");
-  // A level chosen before (a replay of level 2) does not stick to the Play button.
+  // A level chosen before (a replay of level 2) does not stick: the tap chooses.
   GameControll::levelPlaying = 2;
   driver.Click(kPlay);
+  driver.Frames(1);
+  EXPECT_EQ(driver.State()["level_select"]["levelUnlock"], 3);
+  EXPECT_FALSE(driver.Call("LevelSelect", "TapLevel", {{"level", 4}}).get<bool>()) << "only three levels";
+  ASSERT_TRUE(driver.Call("LevelSelect", "TapLevel", {{"level", 3}}).get<bool>());
   ASSERT_TRUE(driver.Until("scene:MainScene", 0.1f).ok);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   EXPECT_EQ(Scene(), "Level");
@@ -222,13 +226,13 @@ TEST_F(MainMenu, PlayOpensTheLevelTheRecordSaysThroughTheLoadingScene) {
   EXPECT_EQ(Level()["levelBall"], 5);
 }
 
-TEST_F(MainMenu, PlayOpensTheLevelSelectWhenTheBuildHasIt) {
-  stubDialogs = {MainScript::kLevelSelectDialog};
+TEST_F(MainMenu, PlayOpensTheLevelSelectInsideTheMenu) {
   StartMenu();
   driver.Click(kPlay);
   driver.Frames(2);
   EXPECT_EQ(Scene(), "Main");
   EXPECT_EQ(Dialogs().back(), "Prefab/levelselect");
+  EXPECT_NE(engine::GameObject::Find("Menu/LevelSelect"), nullptr);
 }
 
 TEST_F(MainMenu, PauseMenuYesLandsOnTheMenuWithTimeRunningAndEndlessStartsFromIt) {
@@ -236,7 +240,7 @@ TEST_F(MainMenu, PauseMenuYesLandsOnTheMenuWithTimeRunningAndEndlessStartsFromIt
   std::filesystem::copy_file(std::filesystem::path(QZ_ASSETS_DIR) / "Config" / "endless.txt",
                              assets() / "Config" / "endless.txt");
   StartMenu();
-  driver.Click(kPlay);
+  PlayLevel(1);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   driver.Click("HudCanvas/BtnPause");
   ASSERT_EQ(driver.State()["time_scale"], 0.f);

@@ -5,6 +5,7 @@
 // the screen pass, parents first and later siblings on top; a higher sortingOrder draws above
 // other canvases and takes the pointer first.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -54,6 +55,7 @@ class Canvas : public Component, public ScreenSource {
   struct Element {
     GameObject* object;
     UiFrame frame;
+    std::optional<Rect> clip;  // canvas units; the element catches the pointer only inside
   };
   /// Elements that catch the pointer, in drawing order.
   std::vector<Element> RaycastTargets();

@@ -86,6 +86,7 @@ void UiText::Submit(UiDrawContext& context, const UiFrame& frame) {
   t.verticalAlign = VerticalOf(alignment);
   t.wrap = wrap;
   t.rotation = frame.toCanvas.rotation();
+  t.clip = context.PictureClip();
   t.order = context.NextOrder();
   context.system.SubmitScreenText(t);
 }
