@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "feedback/ClosableDialog.h"
 #include "play/SelectLevel.h"
 #include "player/GameData.h"
 #include "screens/OutGame.h"
@@ -19,6 +20,10 @@ void BackDeviceStart::Start() {
 void BackDeviceStart::Update() {
   if (!engine::Input::GetBackKeyDown() || !outGame) return;
   if (status == kNone) {
+    if (ClosableDialog* dialog = ClosableDialog::TopIn(gameObject())) {
+      dialog->CloseBtnClick();
+      return;
+    }
     outGame->gameObject().SetActive(true);
     status = kExitConfirm;
   } else {

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "feedback/ClosableDialog.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +22,7 @@ class UiText;
 
 class SelectLevel;
 
-class UILevelSelect : public engine::Component {
+class UILevelSelect : public ClosableDialog {
  public:
   static constexpr const char* prefab = "Prefab/levelselect";
   static constexpr int kColumns = 5;
@@ -51,7 +51,7 @@ class UILevelSelect : public engine::Component {
   /// As a tap on the cell of level: false when the level is not on screen or is locked.
   bool TapLevel(int level);
   /// Button sound; the level select goes and the screen that opened it is seen again.
-  void CloseBtnClick();
+  void CloseBtnClick() override;
 
   int levelCount() const { return levelCount_; }
   /// Every cell object, shown or not, and the cell that shows level now (nullptr when none).

@@ -86,6 +86,29 @@ TEST_F(MainMenu, BackShowsTheExitConfirmationAndBackAgainHidesItWithTheButtonSou
   EXPECT_FALSE(engine::Engine::QuitRequested());
 }
 
+TEST_F(MainMenu, BackClosesTheDialogOnTopBeforeItAsksToExit) {
+  const struct {
+    const char* opener;
+    const char* path;
+  } dialogs[] = {{"PlayBtnClick", "Prefab/levelselect"}};
+  StartMenu();
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.path);
+    driver.Call("Menu", d.opener, nullptr);
+    driver.Frames(1);
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{d.path});
+    driver.Key("back");
+    driver.Frames(1);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{}) << "closed as its close button does";
+    EXPECT_FALSE(Exit()["open"].get<bool>());
+    EXPECT_EQ(Exit()["status"], 0);
+    EXPECT_TRUE(ButtonSoundPlaying());
+  }
+  driver.Key("back");
+  EXPECT_TRUE(Exit()["open"].get<bool>()) << "with no dialog left, back asks to exit";
+  EXPECT_EQ(Scene(), "Main");
+}
+
 TEST_F(MainMenu, NoLeavesTheBackKeyReadyToAskAgain) {
   StartMenu();
   driver.Key("back");
