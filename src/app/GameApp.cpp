@@ -10,6 +10,7 @@
 #include "app/HudDriverHooks.h"
 #include "app/Driver.h"
 #include "app/LevelDriverHooks.h"
+#include "app/ProgressDriverHooks.h"
 #include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -62,6 +63,7 @@ void GameApp::RegisterDriverHooks() {
   SkillDriverHooks::Register();
   EndPanelsDriverHooks::Register();
   HudDriverHooks::Register();
+  ProgressDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,

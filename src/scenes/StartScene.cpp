@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "play/ObjectPoolerManager.h"
+#include "scenes/templates/DayAwardTemplate.h"
+#include "scenes/templates/MissionTemplate.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "screens/ControlSound.h"
@@ -26,6 +28,8 @@ void Keep(const char* name, Args&&... args) {
 
 void StartScene::Register() {
   RegisterPlayTemplates();
+  MissionTemplate::Register();
+  DayAwardTemplate::Register();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 

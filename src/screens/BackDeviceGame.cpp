@@ -17,6 +17,7 @@
 #include "screens/GameManager.h"
 #include "screens/HowtoPlay.h"
 #include "screens/SettingPause.h"
+#include "screens/UIMission.h"
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;
@@ -60,6 +61,11 @@ void BackDeviceGame::Update() {
 }
 
 void BackDeviceGame::OnBackKey() {
+  // The missions dialog lies above every panel: back closes it, as its close button does.
+  if (UIMission::instance) {
+    UIMission::instance->CloseBtnClick();
+    return;
+  }
   switch (status) {
     case kPlaying:
       if (Configure::EndlessMode) {
@@ -189,7 +195,9 @@ void BackDeviceGame::AimAssistBtnClick() { OpenDialog(kItemDialog); }
 
 void BackDeviceGame::ShopBtnClick() { OpenDialog(kShopDialog); }
 
-void BackDeviceGame::MissionBtnClick() { OpenDialog(kMissionDialog); }
+void BackDeviceGame::MissionBtnClick() {
+  UIMission::Open(&gameObject(), missionTabId, StarObject.get(), GoldObject.get());
+}
 
 engine::GameObject* BackDeviceGame::OpenDialog(const std::string& path) {
   return GameManager::getInstance()->ShowUI(path, &gameObject());

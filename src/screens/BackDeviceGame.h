@@ -87,7 +87,6 @@ class BackDeviceGame : public engine::Component {
 
   static constexpr const char* kShopDialog = "Prefab/shop";
   static constexpr const char* kItemDialog = "Prefab/buyitem";
-  static constexpr const char* kMissionDialog = "Prefab/mission";
 
  private:
   /// What the back key does for the current status.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ class LevelFixture : public ::testing::Test {
     options.assetsDir = assets().string();
     options.seed = seed;
     options.ads = ads;
+    options.clock = clock;
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
     ASSERT_EQ(GameApp::Start(options), "");
@@ -148,6 +150,8 @@ class LevelFixture : public ::testing::Test {
   std::vector<std::string> problems;  // warning and error lines of the run
   /// How the house ad network behaves in the games that Start starts.
   platform::AdNetworkConfig ads;
+  /// The local clock of the games that Start starts ("YYYY-MM-DD HH:MM:SS"); the real one when empty.
+  std::optional<std::string> clock;
 
  private:
   std::filesystem::path root_;
