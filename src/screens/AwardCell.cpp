@@ -23,13 +23,14 @@ std::string AwardCell::Describe(const std::string& desc, int num) {
 void AwardCell::ShowProgress(const engine::Handle<engine::RectTransform>& bar, int progress, int target) {
   if (!bar) return;
   // A target of 0 (a broken table row) shows a full bar instead of dividing by it.
-  const float share = target > 0 ? engine::Mathf::Clamp01(static_cast<float>(progress) / static_cast<float>(target)) : 1.f;
+  const float share =
+      target > 0 ? engine::Mathf::Clamp01(static_cast<float>(progress) / static_cast<float>(target)) : 1.f;
   const float width = share * kBarGrowth + kBarStart;
   bar->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {width, kBarHeight});
 }
 
-void AwardCell::ShowButton(const engine::Handle<engine::UiText>& caption, const engine::Handle<engine::UiImage>& picture,
-                           int award) {
+void AwardCell::ShowButton(const engine::Handle<engine::UiText>& caption,
+                           const engine::Handle<engine::UiImage>& picture, int award) {
   if (award == AwardState::Complete) {
     SetText(caption, Tr("Receive"));
     ShowSprite(picture, "Sprites/mission_btn");

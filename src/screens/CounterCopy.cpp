@@ -108,7 +108,8 @@ CounterCopy::Copy CounterCopy::OfCoins(GameObject* original, Transform& dialog) 
   Copy copy = Of(original, dialog);
   if (!copy.text) return copy;
   UiImage* icon = Named<UiImage>(*copy.counter, "Icon");
-  const Vector2 coinSize = icon ? icon->gameObject().GetComponent<RectTransform>()->size() * kCoinScale : Vector2{72, 72};
+  const auto* iconRect = icon ? icon->gameObject().GetComponent<RectTransform>() : nullptr;
+  const Vector2 coinSize = iconRect ? iconRect->size() * kCoinScale : Vector2{72, 72};
   copy.flight = EffectGold::Attach(*copy.text, icon ? &icon->gameObject() : nullptr, dialog, coinSize);
   return copy;
 }

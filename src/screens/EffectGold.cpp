@@ -88,6 +88,7 @@ bool EffectGold::StepTowards(Vector3 target) {
 
 void EffectGold::Show(Vector3 canvasPoint) {
   position_ = canvasPoint;
-  if (auto* rect = img->gameObject().GetComponent<engine::RectTransform>()) CanvasPlace::MoveTo(*rect, {canvasPoint.x, canvasPoint.y});
+  if (auto* rect = img->gameObject().GetComponent<engine::RectTransform>())
+    CanvasPlace::MoveTo(*rect, {canvasPoint.x, canvasPoint.y});
   img->gameObject().SetActive(true);
 }

@@ -87,7 +87,8 @@ TEST_F(EffectGoldTest, TheCoinRisesThenLandsOnTheIconAndTheCallbackRunsOnce) {
   // Phase 2 to the icon; its first step shares the frame in which the rise ended.
   const int rest = UntilLanded();
   ASSERT_GT(rest, 0);
-  const float distance = Vector2::Distance(from + Vector2{0, rise}, CanvasPlace::Centre(*icon)) / EffectGold::CanvasPerWorld();
+  const Vector2 top = from + Vector2{0, rise};
+  const float distance = Vector2::Distance(top, CanvasPlace::Centre(*icon)) / EffectGold::CanvasPerWorld();
   EXPECT_NEAR(rest + 1, RuleFrames(distance), 1);
   EXPECT_NEAR((risen + rest) * kFrame, std::log(81.f) / 5 + std::log(distance / 0.01f + 1) / 5, 0.15f)
       << "about 0.9 s up and the rest to the counter";

@@ -6,6 +6,7 @@
 
 #include "ProgressFixture.h"
 #include "play/EndlessFixture.h"
+#include "screens/BackDeviceGame.h"
 #include "screens/UIMission.h"
 
 namespace {
@@ -200,7 +201,8 @@ TEST_F(MissionDialog, AnAchievementShowsTheTierThePlayerIsOn) {
     EXPECT_FLOAT_EQ(cell["bar"].get<float>(), Bar(c.nums, c.tier.Num));
     EXPECT_EQ(cell["BtnTxt"], c.caption);
   }
-  EXPECT_EQ(Record().Achievements.Find(chain.List[2].Id)->Nums, 3) << "the dialog only shows; the record keeps its count";
+  EXPECT_EQ(Record().Achievements.Find(chain.List[2].Id)->Nums, 3)
+      << "the dialog only shows; the record keeps its count";
   EXPECT_EQ(Dialog()["labels"]["aCompleteNum"], "1/" + std::to_string(Configure::achieveCfg.size()));
 }
 
@@ -262,6 +264,21 @@ TEST_F(MissionDialog, TheAchievementsComeInPagesOfFour) {
   driver.Call("UIMission", "PreviousPage", {{"tab", 2}});
   driver.Call("UIMission", "PreviousPage", {{"tab", 2}});
   EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3})) << "no page before the first";
+}
+
+TEST_F(MissionDialog, OpenedWithoutCountersItStillClaims) {
+  // A screen without star and coin counters (the menu may open it so): no copies, no flight.
+  SetMission(0, Mission(0).Num, AwardState::Complete);
+  ASSERT_NE(UIMission::Open(&BackDeviceGame::instance->gameObject(), 1, nullptr, nullptr), nullptr);
+  driver.Frames(1);
+  EXPECT_TRUE(Dialog()["counters"]["gold"].is_null());
+  EXPECT_TRUE(Dialog()["counters"]["star"].is_null());
+  const int before = Golds();
+  driver.Call("UIMission", "ClaimMission", {{"id", Mission(0).Id}});
+  EXPECT_EQ(Golds(), before + Mission(0).AddGolds);
+  driver.Frames(1);
+  EXPECT_TRUE(MissionCell(0).is_null());
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(MissionDialog, TheBackKeyClosesTheDialogInsteadOfPausing) {

@@ -37,7 +37,8 @@ void BuildItems(Transform* box, UIDayAward& dialog) {
 
 // The plain award on the left; the ad's doubled award on the right, with a play sign and an x2.
 void BuildButtons(Transform* box, UIDayAward& dialog) {
-  const D::Labelled plain = D::ColourButton("BtnAward", box, {-205, kButtonsY}, kButtonSize, PlayField::kButtonGreen, 54);
+  const D::Labelled plain =
+      D::ColourButton("BtnAward", box, {-205, kButtonsY}, kButtonSize, PlayField::kButtonGreen, 54);
   dialog.Award = plain.caption;
   dialog.awardButton = plain.button;
   D::OnClick(plain.button, &dialog, [](UIDayAward& d) { d.AwardBtnClick(); });

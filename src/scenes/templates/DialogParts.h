@@ -32,8 +32,8 @@ class DialogParts {
     engine::Button* button;
     engine::UiText* caption;
   };
-  /// A button of the HUD's face (round corners at any width) in color with a caption over it, placed at `at` from the anchor
-  /// point of its parent (its centre unless told).
+  /// A button of the HUD's face (round corners at any width) in color with a caption over it,
+  /// placed at `at` from the anchor point of its parent (its centre unless told).
   static Labelled ColourButton(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                engine::Vector2 size, engine::Color color, float fontSize,
                                engine::Vector2 anchor = {0.5f, 0.5f});

@@ -64,10 +64,11 @@ Cell* BuildCell(const std::string& name, Transform* list) {
   // Boxes tall enough for the CJK faces' taller lines, so those texts keep their size.
   cell->Title = LeftLabel("Title", t, {-150, 56}, {540, 68}, 44, Color::white());
   cell->Desc = LeftLabel("Desc", t, {-150, 4}, {540, 50}, 32, D::kCaption);
-  RectTransform* track = Rect("Track", t, {0.5f, 0.5f}, {-420 + AwardCell::kBarStart / 2 + AwardCell::kBarGrowth / 2, -56},
-                              {AwardCell::kBarStart + AwardCell::kBarGrowth, AwardCell::kBarHeight});
+  // The bar's track starts at the cell's left margin and is as long as a full bar.
+  const Vector2 trackSize{AwardCell::kBarStart + AwardCell::kBarGrowth, AwardCell::kBarHeight};
+  RectTransform* track = Rect("Track", t, {0.5f, 0.5f}, {-420 + trackSize.x / 2, -56}, trackSize);
   F::AddUiImage(track->gameObject(), {}, D::kTrack)->cornerRadius = AwardCell::kBarHeight / 2;
-  RectTransform* bar = Rect("Jindu", &track->transform(), {0, 0.5f}, {0, 0}, {AwardCell::kBarStart, AwardCell::kBarHeight});
+  RectTransform* bar = Rect("Jindu", &track->transform(), {0, 0.5f}, {0, 0}, {AwardCell::kBarStart, trackSize.y});
   F::AddUiImage(bar->gameObject(), {}, kBar)->cornerRadius = AwardCell::kBarHeight / 2;
   cell->jinduImg = bar;
   cell->JinduTxt = LeftLabel("JinduTxt", t, {62, -56}, {170, 46}, 34, Color::white());
@@ -151,7 +152,8 @@ void BuildAchieveTab(Transform* box, UIMission& dialog) {
 void BuildTabs(Transform* box, UIMission& dialog) {
   auto tab = [&](const std::string& name, float x, int index, Handle<UiImage>& image, Handle<UiText>& caption) {
     RectTransform* rect = Rect(name, box, {0.5f, 1}, {x, kTabsTop}, kTabSize);
-    image = F::AddUiImage(rect->gameObject(), PlaySprites::Load(index == 1 ? "tab-hover" : "tab"), Color::white(), true);
+    const Sprite face = PlaySprites::Load(index == 1 ? "tab-hover" : "tab");
+    image = F::AddUiImage(rect->gameObject(), face, Color::white(), true);
     caption = P::Label("Txt" + name, &rect->transform(), {0, 4}, {kTabSize.x - 50, 80}, 50, Color::white());
     D::OnClick(rect->gameObject().AddComponent<Button>(), &dialog, [index](UIMission& d) { d.TabBtnClick(index); });
   };
