@@ -12,6 +12,7 @@
 #include "app/LevelDriverHooks.h"
 #include "app/LevelSelectDriverHooks.h"
 #include "app/MenuDriverHooks.h"
+#include "app/ProgressDriverHooks.h"
 #include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ void GameApp::RegisterDriverHooks() {
   HudDriverHooks::Register();
   MenuDriverHooks::Register();
   LevelSelectDriverHooks::Register();
+  ProgressDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,

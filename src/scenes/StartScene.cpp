@@ -8,7 +8,9 @@
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
 #include "scenes/Splash.h"
+#include "scenes/templates/DayAwardTemplate.h"
 #include "scenes/templates/LevelSelectTemplate.h"
+#include "scenes/templates/MissionTemplate.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "services/UmengManger.h"
@@ -29,6 +31,8 @@ T* Keep(const char* name, Args&&... args) {
 void StartScene::Register() {
   RegisterPlayTemplates();
   LevelSelectTemplate::Register();
+  MissionTemplate::Register();
+  DayAwardTemplate::Register();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 

@@ -58,7 +58,8 @@ void MainScript::Start() {
   Init();
   RefreshNum();
   RefreshRedPoint();
-  if (GameData* data = Data(); data && data->ShowDayAward()) OpenDialog(kDayAwardDialog);
+  if (UIDayAward* award = UIDayAward::OpenIfDue(&gameObject(), StarObject.get(), GoldObject.get()))
+    Remember(kDayAwardDialog, &award->gameObject());
 }
 
 void MainScript::FixedUpdate() {
@@ -119,8 +120,17 @@ void MainScript::RefreshRedPoint() {
 
 engine::GameObject* MainScript::OpenDialog(const std::string& path) {
   engine::GameObject* ui = GameManager::getInstance()->ShowUI(path, &gameObject());
-  if (ui) dialogs_.push_back({path, ui});
+  Remember(path, ui);
   return ui;
+}
+
+void MainScript::OpenMissions(int tab) {
+  if (UIMission* missions = UIMission::Open(&gameObject(), tab, StarObject.get(), GoldObject.get()))
+    Remember(kMissionDialog, &missions->gameObject());
+}
+
+void MainScript::Remember(const std::string& path, engine::GameObject* root) {
+  if (root) dialogs_.push_back({path, root});
 }
 
 std::vector<MainScript::OpenedDialog> MainScript::OpenDialogs() const {
@@ -130,11 +140,11 @@ std::vector<MainScript::OpenedDialog> MainScript::OpenDialogs() const {
   return open;
 }
 
-void MainScript::AwardBtnClick() { OpenDialog(kMissionDialog); }
+void MainScript::AwardBtnClick() { OpenMissions(missionTabId); }
 
-void MainScript::MissionBtnClick() { OpenDialog(kMissionDialog); }
+void MainScript::MissionBtnClick() { OpenMissions(1); }
 
-void MainScript::AchievementBtnClick() { OpenDialog(kMissionDialog); }
+void MainScript::AchievementBtnClick() { OpenMissions(2); }
 
 void MainScript::ShopBtnClick() { OpenDialog(kShopDialog); }
 

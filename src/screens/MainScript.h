@@ -1,15 +1,18 @@
 #pragma once
 // The main menu (scene "Main"): the coin and star counters, the add-balls timer and the aim-assist
 // count, the red point on the award button, the daily award opened once a day, the openers of the
-// menu's dialogs (missions, shop, item, settings, rate; each placed inside the menu), the
-// leaderboard, and the two ways into play: the level mode through "MainScene" and the endless
-// mode. On the menu's canvas, reached through `instance` while the menu is open.
+// menu's dialogs (the level select, missions, shop, item, settings, rate; each placed inside the
+// menu, whose numbers are shown afresh when one closes), the leaderboard, and the two ways into
+// play: the level select, whose levels open through "MainScene", and the endless mode. On the
+// menu's canvas, reached through `instance` while the menu is open.
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "screens/Loading.h"
+#include "screens/NumbersScreen.h"
+#include "screens/UIDayAward.h"
+#include "screens/UIMission.h"
 
 namespace engine {
 class GameObject;
@@ -17,14 +20,14 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-class MainScript : public engine::Component {
+class MainScript : public NumbersScreen {
  public:
   static engine::Handle<MainScript> instance;
 
   static constexpr const char* kLoadingScene = Loading::kSceneName;
   static constexpr int kEndlessSceneIndex = 3;
-  static constexpr const char* kDayAwardDialog = "Prefab/dayaward";
-  static constexpr const char* kMissionDialog = "Prefab/mission";
+  static constexpr const char* kDayAwardDialog = UIDayAward::kPrefab;
+  static constexpr const char* kMissionDialog = UIMission::kPrefab;
   static constexpr const char* kShopDialog = "Prefab/shop";
   static constexpr const char* kItemDialog = "Prefab/buyitem";
   static constexpr const char* kSettingDialog = "Prefab/setting";
@@ -56,14 +59,17 @@ class MainScript : public engine::Component {
   /// The captions in the player's language; the banner hides.
   void Init();
   /// Coins, stars, the add-balls picture and timer, the aim-assist picture and count, and the
-  /// lines under the play buttons.
-  void RefreshNum();
+  /// lines under the play buttons; also when a dialog inside the menu closes.
+  void RefreshNum() override;
   /// The red point and missionTabId from the awards waiting to be claimed.
   void RefreshRedPoint();
 
   // ---- Buttons ----
+  /// The missions dialog on the tab missionTabId names.
   void AwardBtnClick();
+  /// The missions dialog on its missions tab.
   void MissionBtnClick();
+  /// The missions dialog on its achievements tab.
   void AchievementBtnClick();
   void ShopBtnClick();
   void ThemeBtnClick();
@@ -93,6 +99,10 @@ class MainScript : public engine::Component {
   /// Creates the dialog of path inside the menu (nullptr, with one log line, when this build
   /// does not have it yet).
   engine::GameObject* OpenDialog(const std::string& path);
+  /// The missions dialog inside the menu on tab, with copies of the counters.
+  void OpenMissions(int tab);
+  /// Keeps a dialog opened over the menu in the list of OpenDialogs.
+  void Remember(const std::string& path, engine::GameObject* root);
   engine::Routine LoadEndlessScene();
 
   std::vector<OpenedDialog> dialogs_;

@@ -24,7 +24,7 @@ class EndlessFixture : public ::testing::Test {
                (std::string("qz_endless_") + info->test_suite_name() + "_" + info->name());
     std::filesystem::remove_all(dataDir_);
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info && !IsMissingDayAward(line)) problems.push_back(line);
+      if (level != engine::LogLevel::Info) problems.push_back(line);
     });
   }
 
@@ -69,10 +69,6 @@ class EndlessFixture : public ::testing::Test {
   }
 
   static std::vector<int32_t> Ints(const Json& list) { return list.get<std::vector<int32_t>>(); }
-
-  /// The daily award of a new player's first menu opens on the way to the endless game; until its
-  /// dialog is in the build the presenter logs that it is missing, which is no fault of the game.
-  static bool IsMissingDayAward(const std::string& line) { return line.find("Prefab/dayaward") != std::string::npos; }
 
   Driver driver;
   std::vector<std::string> problems;  // warning and error lines of the run

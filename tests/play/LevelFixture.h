@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class LevelFixture : public ::testing::Test {
       std::filesystem::copy_file(std::filesystem::path(QZ_ASSETS_DIR) / "Config" / table, assets() / "Config" / table);
     std::filesystem::create_directory_symlink(std::filesystem::path(QZ_ASSETS_DIR) / "Sprites", assets() / "Sprites");
     engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info && !IsMissingDayAward(line)) problems.push_back(line);
+      if (level != engine::LogLevel::Info) problems.push_back(line);
     });
   }
 
@@ -93,6 +94,7 @@ class LevelFixture : public ::testing::Test {
     options.assetsDir = assets().string();
     options.seed = seed;
     options.ads = ads;
+    options.clock = clock;
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
     ASSERT_EQ(GameApp::Start(options), "");
@@ -149,14 +151,12 @@ class LevelFixture : public ::testing::Test {
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
   }
 
-  /// The daily award of a new player's first menu opens on the way to every level; until its
-  /// dialog is in the build the presenter logs that it is missing, which is no fault of a level.
-  static bool IsMissingDayAward(const std::string& line) { return line.find("Prefab/dayaward") != std::string::npos; }
-
   Driver driver;
   std::vector<std::string> problems;  // warning and error lines of the run
   /// How the house ad network behaves in the games that Start starts.
   platform::AdNetworkConfig ads;
+  /// The local clock of the games that Start starts ("YYYY-MM-DD HH:MM:SS"); the real one when empty.
+  std::optional<std::string> clock;
 
  private:
   std::filesystem::path root_;

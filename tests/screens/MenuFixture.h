@@ -49,6 +49,12 @@ class MenuFixture : public LevelFixture {
     ASSERT_TRUE(driver.Call("LevelSelect", "TapLevel", {{"level", level}}).get<bool>()) << "level " << level;
   }
 
+  /// The day's award, which a new day's menu opens at its start, closed unclaimed.
+  void CloseDayAward() {
+    driver.Call("UIDayAward", "OnClose", nullptr);
+    driver.Frames(1);
+  }
+
   Json Menu() const { return driver.State()["menu"]; }
   std::string Scene() const { return driver.State()["scene"].get<std::string>(); }
   /// The resources of the dialogs open over the menu, oldest first.

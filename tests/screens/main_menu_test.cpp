@@ -90,8 +90,9 @@ TEST_F(MainMenu, BackClosesTheDialogOnTopBeforeItAsksToExit) {
   const struct {
     const char* opener;
     const char* path;
-  } dialogs[] = {{"PlayBtnClick", "Prefab/levelselect"}};
+  } dialogs[] = {{"PlayBtnClick", "Prefab/levelselect"}, {"MissionBtnClick", "Prefab/mission"}};
   StartMenu();
+  CloseDayAward();
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.path);
     driver.Call("Menu", d.opener, nullptr);
@@ -136,11 +137,10 @@ TEST_F(MainMenu, YesWritesTheRecordAndEndsTheGame) {
 }
 
 TEST_F(MainMenu, TheDailyAwardOpensOnceADayAndNotAgainWhenTheMenuIsEnteredAgain) {
-  stubDialogs = {MainScript::kDayAwardDialog};
   WriteThreeLevels();
   StartMenu("2025-06-01 10:00:00");
   EXPECT_EQ(Dialogs(), std::vector<std::string>{"Prefab/dayaward"}) << "a new player's first day";
-  engine::GameObject* dialog = engine::GameObject::Find("Menu/dayaward");
+  engine::GameObject* dialog = engine::GameObject::Find("Menu/UIDayAward");
   ASSERT_NE(dialog, nullptr) << "placed inside the menu";
   EXPECT_EQ(dialog->transform().localScale().x, 1.f);
   EXPECT_EQ(dialog->transform().localPosition().x, 0.f);
@@ -201,7 +201,7 @@ TEST_F(MainMenu, EachOpenerOpensItsDialogInsideTheMenuAndAMissingDialogOnlyLogs)
                  {"AimAssistBtnClick", "Prefab/buyitem"},
                  {"SettingBtnClick", "Prefab/setting"},
                  {"RateBtnClick", "Prefab/rate"}};
-  stubDialogs = {"Prefab/mission", "Prefab/buyitem", "Prefab/setting", "Prefab/rate"};
+  stubDialogs = {"Prefab/buyitem", "Prefab/setting", "Prefab/rate"};
   StartMenu("2025-06-01 10:00:00");
   problems.clear();
   std::vector<std::string> expected = Dialogs();
@@ -215,6 +215,44 @@ TEST_F(MainMenu, EachOpenerOpensItsDialogInsideTheMenuAndAMissingDialogOnlyLogs)
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_NE(problems[0].find("Prefab/shop"), std::string::npos);
   EXPECT_EQ(Scene(), "Main");
+}
+
+TEST_F(MainMenu, TheMissionOpenersOpenTheirTabsAndClosingShowsTheMenusNumbersAfresh) {
+  StartMenu();
+  CloseDayAward();
+  // An achievement waits to be claimed, so the award button opens the achievements.
+  Data().AchieveComplete(AchieveType::ClassicNum, 1);
+  driver.Frames(30);
+  ASSERT_EQ(Menu()["missionTabId"], 2);
+  const struct {
+    const char* opener;
+    int tab;
+  } openers[] = {{"AwardBtnClick", 2}, {"MissionBtnClick", 1}, {"AchievementBtnClick", 2}};
+  for (const auto& o : openers) {
+    SCOPED_TRACE(o.opener);
+    driver.Call("Menu", o.opener, nullptr);
+    driver.Frames(1);
+    ASSERT_EQ(Dialogs(), std::vector<std::string>{"Prefab/mission"});
+    const Json mission = driver.State()["dialogs"]["mission"];
+    EXPECT_EQ(mission["tabid"], o.tab);
+    EXPECT_EQ(mission["tab"], o.tab);
+    EXPECT_EQ(mission["counters"]["gold"], Menu()["labels"]["GoldTxt"]) << "a copy of the menu's counter";
+    EXPECT_EQ(mission["counters"]["star"], Menu()["labels"]["StarTxt"]);
+    driver.Call("UIMission", "CloseBtnClick", nullptr);
+    driver.Frames(1);
+  }
+
+  driver.Call("Menu", "AchievementBtnClick", nullptr);
+  driver.Frames(1);
+  const int before = Data().GetGolds();
+  driver.Call("UIMission", "ClaimAchievement", {{"type", static_cast<int>(AchieveType::ClassicNum)}});
+  ASSERT_GT(Data().GetGolds(), before);
+  EXPECT_EQ(Menu()["labels"]["GoldTxt"], std::to_string(before)) << "the menu's own count waits";
+  driver.Call("UIMission", "CloseBtnClick", nullptr);
+  driver.Frames(1);
+  EXPECT_EQ(Menu()["labels"]["GoldTxt"], std::to_string(Data().GetGolds()));
+  driver.Frames(30);
+  EXPECT_FALSE(Menu()["redPoint"].get<bool>()) << "nothing left to claim";
 }
 
 TEST_F(MainMenu, RankLogsAndMoreGamesOpensTheMakersPage) {

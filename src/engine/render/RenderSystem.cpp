@@ -185,7 +185,7 @@ Vector2 RenderSystem::MeasureScreenText(const std::string& text, float fontSize,
   if (k <= 0) return {};
   TextStyle style = ScreenTextStyle(text, fontSize, weight, outlineWidth, wrapWidth, TextAlign::Center, k);
   if (style.pixelSize < 1) return {};
-  return backend_->MeasureText(style, text) / k;
+  return (measuring_ ? *measuring_ : *backend_).MeasureText(style, text) / k;
 }
 
 void RenderSystem::AddScreenSource(ScreenSource* source) {
@@ -197,7 +197,7 @@ void RenderSystem::RemoveScreenSource(ScreenSource* source) { std::erase(screenS
 
 // ---- Frame ----
 
-void RenderSystem::RenderFrame() {
+void RenderSystem::SubmitScreenSources() {
   // Sources may add or remove sources while submitting: walk a copy.
   std::vector<ScreenSource*> sources = screenSources_;
   for (ScreenSource* source : sources)
@@ -207,7 +207,10 @@ void RenderSystem::RenderFrame() {
                    [](const ScreenItem& a, const ScreenItem& b) { return a.order < b.order; });
   shownScreen_ = std::move(pendingScreen_);
   pendingScreen_.clear();
+}
 
+void RenderSystem::RenderFrame() {
+  SubmitScreenSources();
   RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
   backend_->BeginFrame(ClearColor());
   if (backend_->KeepsDraws()) DrawFrame(pass);
@@ -375,6 +378,11 @@ std::optional<Image> RenderSystem::CaptureFrame() {
     if (fresh) it->second = target.CreateTexture(t->image());
     return it->second;
   });
+  // The screen is submitted again so that labels fit their boxes by the fonts that draw them, not
+  // by the null backend's estimate.
+  measuring_ = offscreen.get();
+  SubmitScreenSources();
+  measuring_ = nullptr;
   target.BeginFrame(ClearColor());
   DrawFrame(pass);
   std::optional<Image> pixels = target.ReadPixels();

@@ -104,6 +104,9 @@ class RenderSystem {
   /// Size of a string in canvas pixels at fontSize canvas pixels per em (wrapWidth 0: no wrap).
   Vector2 MeasureScreenText(const std::string& text, float fontSize, FontWeight weight = FontWeight::Regular,
                             float wrapWidth = 0, float outlineWidth = 0);
+  /// Which fonts MeasureScreenText measures with: 0 the backend's, 1 a headless screenshot's
+  /// renderer's (sizes fitted by one do not hold for the other).
+  int textMeasure() const { return measuring_ ? 1 : 0; }
   /// A source stays registered until removed; remove it before it is destroyed.
   void AddScreenSource(ScreenSource* source);
   void RemoveScreenSource(ScreenSource* source);
@@ -123,6 +126,8 @@ class RenderSystem {
  private:
   struct ScreenItem;
   Color ClearColor() const;
+  /// Every screen source's draws for the coming picture, in order.
+  void SubmitScreenSources();
   RenderPass MakePass(RenderBackend& target, std::function<TextureId(const Texture*)> resolve);
   void DrawFrame(RenderPass& pass);
   void PaintBackground(RenderPass& pass, PixelRect area);
@@ -136,6 +141,8 @@ class RenderSystem {
   void ReleaseTextures();
 
   std::unique_ptr<RenderBackend> backend_;
+  /// While a headless screenshot draws: its renderer, whose fonts measure the texts it draws.
+  RenderBackend* measuring_ = nullptr;
   FontLibrary fonts_;
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   Texture* dot_ = nullptr;
