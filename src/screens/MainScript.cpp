@@ -63,7 +63,11 @@ void MainScript::Start() {
 }
 
 void MainScript::FixedUpdate() {
-  if (engine::Time::frameCount() % kRefreshFrames != 0) return;
+  // The first fixed step of every 30 frames: at 50 steps and 60 frames a second the steps can keep
+  // missing the frames whose number is a multiple of 30 (after a pause has moved them).
+  const long long block = engine::Time::frameCount() / kRefreshFrames;
+  if (block == refreshedBlock_) return;
+  refreshedBlock_ = block;
   if (GameData* data = Data()) SetText(AddBallsTxt, data->InitAddBallsLeftTime());
   RefreshRedPoint();
 }

@@ -52,7 +52,7 @@ class MainScript : public NumbersScreen {
   void Awake() override;
   /// Init, the counters and the red point; then the daily award when it is due.
   void Start() override;
-  /// Every 30th frame: the add-balls timer and the red point.
+  /// Once every 30 frames: the add-balls timer and the red point.
   void FixedUpdate() override;
   void OnDestroy() override;
 
@@ -107,4 +107,5 @@ class MainScript : public NumbersScreen {
 
   std::vector<OpenedDialog> dialogs_;
   std::string addBallsSprite_, aimAssistSprite_;
+  long long refreshedBlock_ = -1;  // the last 30-frame block whose timer and red point were refreshed
 };

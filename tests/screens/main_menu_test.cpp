@@ -11,10 +11,12 @@
 #include "config/Configure.h"
 #include "config/MissType.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/runtime/Engine.h"
 #include "feedback/ControlSound.h"
 #include "platform/Browser.h"
 #include "play/GameControll.h"
+#include "player/AwardState.h"
 #include "player/GameData.h"
 #include "screens/BackDeviceStart.h"
 #include "screens/MainScript.h"
@@ -185,6 +187,26 @@ TEST_F(MainMenu, TheRedPointAndTheAwardButtonsTabFollowTheAwardsWaitingToBeClaim
     driver.Frames(30);  // the menu looks every 30 frames
     EXPECT_EQ(Menu()["redPoint"].get<bool>(), c.red);
     EXPECT_EQ(Menu()["missionTabId"], c.tab);
+  }
+}
+
+TEST_F(MainMenu, TheRedPointIsLookedAtEvery30FramesWhicheverFramesTheFixedStepsFallOn) {
+  StartMenu();
+  CloseDayAward();
+  const int id = Configure::missionCfg.begin()->first;
+  for (int shift = 0; shift < 6; ++shift) {
+    SCOPED_TRACE(shift);
+    // Frames without game time move the fixed steps onto other frames, as a paused level does.
+    engine::Time::SetTimeScale(0);
+    driver.Frames(shift);
+    engine::Time::SetTimeScale(1);
+    for (const int award : {AwardState::Complete, AwardState::InProgress}) {
+      MsgState state;
+      state.Award = award;
+      Data().playerData->Missions.Set(id, state);
+      driver.Frames(30);
+      EXPECT_EQ(Menu()["redPoint"].get<bool>(), award == AwardState::Complete);
+    }
   }
 }
 
