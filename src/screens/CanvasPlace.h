@@ -1,7 +1,7 @@
 #pragma once
 // Where a UI element sits on its canvas, and how to put one there: the coin flight and the
 // dialogs' counter copies move elements between branches of different screens, which share the
-// 1080 x 1920 canvas units. Stateless.
+// canvas units (1080 wide, 1920 tall or more). Stateless.
 #include "engine/core/Math.h"
 
 namespace engine {

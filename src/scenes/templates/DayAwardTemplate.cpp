@@ -21,10 +21,10 @@ using D = DialogParts;
 
 namespace {
 
-constexpr Vector2 kBoxSize{900, 960};
+constexpr Vector2 kBoxSize{900, 860};
 constexpr Vector2 kButtonSize{370, 150};
-constexpr float kItemsY = 150;
-constexpr float kButtonsY = -250;
+constexpr float kItemsY = 100;
+constexpr float kButtonsY = -280;
 
 // The coins and the extra-balls item side by side in a golden glow, each with its amount.
 void BuildItems(Transform* box, UIDayAward& dialog) {
@@ -58,7 +58,7 @@ void BuildButtons(Transform* box, UIDayAward& dialog) {
 GameObject* BuildDayAward(Transform* parent) {
   GameObject* root = D::Root("UIDayAward", parent);
   auto* dialog = root->AddComponent<UIDayAward>();
-  Transform* box = P::Box(&root->transform(), {0, -60}, kBoxSize);
+  Transform* box = P::Box(&root->transform(), {0, -10}, kBoxSize);
   // No close button: the title may take the box's whole width.
   dialog->Title = D::Title(box, -50, kBoxSize.x - 100);
   BuildItems(box, *dialog);

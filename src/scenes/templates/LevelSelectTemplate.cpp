@@ -67,10 +67,10 @@ SelectLevel* BuildCell(Transform* row, int column, GameObject* loading) {
 
 void BuildHeader(Transform* root, UILevelSelect& select) {
   // Between the counters and the close button.
-  RectTransform* title = F::UiObject("TxtTitle", root, {0.5f, 1}, {50, -250}, {440, 110});
+  RectTransform* title = F::UiObject("TxtTitle", root, {0.5f, 1}, {50, T::kHeaderTop}, {440, 110});
   select.txtTitle = F::AddUiText(title->gameObject(), "", 76, P::kTitle);
   // The counters in a pill at the top left, as over every dialog.
-  RectTransform* pill = F::UiObject("GroupCounters", root, {0, 1}, {40, -250}, {250, 120});
+  RectTransform* pill = F::UiObject("GroupCounters", root, {0, 1}, {40, T::kHeaderTop}, {250, 120});
   F::AddUiImage(pill->gameObject(), {}, P::kPill)->cornerRadius = 34;
   auto row = [&](const std::string& name, float y, const Sprite& icon, const std::string& label) {
     RectTransform* line = F::UiObject(name, &pill->transform(), {0.5f, 0.5f}, {0, y}, {240, 56});
@@ -81,7 +81,7 @@ void BuildHeader(Transform* root, UILevelSelect& select) {
   };
   select.txtGoldNumber = row("GoldObject", 28, EndPanelArt::Coin(), "TxtGoldNumber");
   select.txtStarNumber = row("StarObject", -28, LevelArt::Star(true), "TxtStarNumber");
-  RectTransform* close = F::UiObject("ButtonClose", root, {1, 1}, {-100, -250}, {124, 124});
+  RectTransform* close = F::UiObject("ButtonClose", root, {1, 1}, {-100, T::kHeaderTop}, {124, 124});
   F::AddUiImage(close->gameObject(), LevelArt::Disc(), P::kRed, true)->preserveAspect = true;
   P::Picture("Cross", &close->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
   P::OnClick(close->gameObject().AddComponent<Button>(), &select, [](UILevelSelect& s) { s.CloseBtnClick(); });

@@ -11,6 +11,8 @@ class Transform;
 
 class LevelSelectTemplate {
  public:
+  /// The top edge of the header (title, counters, close button), clear of the grid's frame.
+  static constexpr float kHeaderTop = -200;
   /// The grid's view: its top edge under the header and its bottom margin (canvas units).
   static constexpr float kViewTop = -360;
   static constexpr float kViewBottom = 60;
