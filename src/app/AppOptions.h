@@ -20,6 +20,9 @@ struct AppOptions {
   std::optional<int> level;
   /// --endless: the start scene, then the endless scene.
   bool endless = false;
+  /// --screen: the headless screen in pixels (a tall phone is 1080 x 2340).
+  int screenWidth = 1080;
+  int screenHeight = 1920;
   /// --ads-fill, --ads-latency and --ads-instant: how the house ad network behaves.
   platform::AdNetworkConfig ads;
   /// --cloud-dir, --cloud-account, --cloud-latency and --cloud-fail: the cloud saves service.

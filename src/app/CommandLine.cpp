@@ -31,6 +31,17 @@ bool ParseNumber(const std::string& text, double low, double high, double& numbe
   return !text.empty() && ec == std::errc() && ptr == end && number >= low && number <= high;
 }
 
+// "WIDTHxHEIGHT" in pixels, each from 1 to 8192.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* end = text.data() + text.size();
+  auto [w, ew] = std::from_chars(text.data(), text.data() + x, width);
+  auto [h, eh] = std::from_chars(text.data() + x + 1, end, height);
+  return ew == std::errc() && eh == std::errc() && w == text.data() + x && h == end && width >= 1 && width <= 8192 &&
+         height >= 1 && height <= 8192;
+}
+
 }  // namespace
 
 Result CommandLine::Parse(int argc, char** argv) {
@@ -60,8 +71,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
     };
     const bool wantsValue = name == "--data-dir" || name == "--assets" || name == "--seed" || name == "--clock" ||
                             name == "--scene" || name == "--level" || name == "--ads-fill" ||
-                            name == "--ads-latency" || name == "--cloud-dir" || name == "--cloud-account" ||
-                            name == "--cloud-latency" || name == "--cloud-fail";
+                            name == "--ads-latency" || name == "--screen" || name == "--cloud-dir" ||
+                            name == "--cloud-account" || name == "--cloud-latency" || name == "--cloud-fail";
     if (!wantsValue && hasInlineValue) return Fail("option " + name + " takes no value");
     if (wantsValue && !takeValue()) return Fail("option " + name + " needs a value");
 
@@ -118,6 +129,9 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       o.cloud.latencySeconds = seconds;
     } else if (name == "--cloud-fail") {
       o.cloud.fail = value;  // checked when the service starts, which names what it does not know
+    } else if (name == "--screen") {
+      if (!ParseScreen(value, o.screenWidth, o.screenHeight))
+        return Fail("--screen wants WIDTHxHEIGHT in pixels, got \"" + value + "\"");
     } else if (name == "--scene") {
       if (value.empty()) return Fail("--scene needs a scene name");
       o.scene = value;
@@ -157,6 +171,7 @@ std::string CommandLine::HelpText() {
          "  --cloud-account ID     the account this device signs in with (no account picker)\n"
          "  --cloud-latency SECONDS  how long a cloud operation takes, 0 to 600\n"
          "  --cloud-fail OPS       cloud operations that fail: signin,open,read,commit,score or all\n"
+         "  --screen WxH           headless: the screen's size in pixels (default 1080x1920)\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

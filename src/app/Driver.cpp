@@ -133,6 +133,11 @@ void Driver::Pointer(PointerPhase phase, engine::Vector2 world) {
   GameApp::Frame(kFrameSeconds);
 }
 
+void Driver::Wheel(engine::Vector2 world, float notches) {
+  engine::Input::InjectWheelAtWorld(world, notches);
+  GameApp::Frame(kFrameSeconds);
+}
+
 void Driver::Click(const std::string& nameOrPath) {
   GameObject* o = FindObject(nameOrPath, [](GameObject& candidate) {
     auto* b = candidate.GetComponent<engine::Button>();

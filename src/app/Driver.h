@@ -37,6 +37,9 @@ class Driver {
   /// A pointer event at a world position, delivered as a touch at that point of the screen would
   /// be (to the topmost control there, else to the pointer area). Runs one frame to deliver it.
   void Pointer(PointerPhase phase, engine::Vector2 world);
+  /// The mouse wheel turned by notches (positive away from the user) with the pointer at a world
+  /// position, delivered as the window would. Runs one frame to deliver it.
+  void Wheel(engine::Vector2 world, float notches);
   /// Clicks the active, interactable button of the object with that name or slash path.
   void Click(const std::string& nameOrPath);
   /// "back" (Escape / the Android back key), delivered in one frame. Throws for other keys.

@@ -11,12 +11,16 @@
 #include "app/EndlessDriverHooks.h"
 #include "app/HudDriverHooks.h"
 #include "app/LevelDriverHooks.h"
+#include "app/LevelSelectDriverHooks.h"
+#include "app/MenuDriverHooks.h"
+#include "app/ProgressDriverHooks.h"
 #include "app/SkillDriverHooks.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "platform/Browser.h"
 #include "platform/SystemClock.h"
@@ -26,9 +30,10 @@
 #include "scenes/DemoScene.h"
 #include "scenes/EndlessScene.h"
 #include "scenes/LevelScene.h"
-#include "scenes/MenuStandInScene.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/StartScene.h"
-#include "screens/Bootrap.h"
+#include "screens/MainScript.h"
 
 namespace fs = std::filesystem;
 
@@ -49,9 +54,10 @@ Paths& Current() {
 void GameApp::RegisterScenes() {
   DemoScene::Register();
   StartScene::Register();
+  MenuScene::Register();
+  LoadingScene::Register();
   LevelScene::Register();
   EndlessScene::Register();
-  MenuStandInScene::Register();
 }
 
 void GameApp::RegisterDriverHooks() {
@@ -65,6 +71,9 @@ void GameApp::RegisterDriverHooks() {
   EndPanelsDriverHooks::Register();
   HudDriverHooks::Register();
   CloudDriverHooks::Register();
+  MenuDriverHooks::Register();
+  LevelSelectDriverHooks::Register();
+  ProgressDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,
@@ -89,6 +98,10 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
   config.dataDir = Current().dataDir;
   config.randomSeed = options.seed.value_or(0);
   engine::Engine::Init(config, std::move(renderer), std::move(audio));
+  // A tall phone shows more of the world above and below (the camera fit keeps its width); a
+  // wider window keeps the 9:16 picture.
+  if (engine::RenderSystem* render = engine::RenderSystem::Active())
+    render->SetPictureFit(engine::RenderSystem::PictureFit::FullHeight);
   // Before any ad is made, so that the network starts with these values; headless runs never hand
   // an address to the desktop.
   platform::AdNetwork::Configure(options.ads);
@@ -99,11 +112,10 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
 
   RegisterScenes();
   RegisterDriverHooks();
-  // A level or the endless mode to open goes through the normal start-up: the start scene, then
-  // the play scene.
+  // A level or the endless mode to open goes through the normal start-up: the start scene with
+  // the splash, the menu, then the menu's own way into that mode.
   GameControll::levelPlaying = options.level.value_or(0);
   const bool opensPlayScene = options.level || options.endless;
-  Bootrap::playSceneIndex = options.endless ? EndlessScene::kBuildIndex : LevelScene::kBuildIndex;
   const std::string scene = opensPlayScene ? StartScene::kName : options.scene;
   engine::SceneManager::LoadScene(scene);
   // The load is applied at the end of a frame; a frame of no time makes the scene current.
@@ -112,16 +124,36 @@ std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::Re
     Stop();
     return "unknown scene \"" + scene + "\"";
   }
-  if (opensPlayScene) OpenPlayScene(options.endless ? EndlessScene::kName : LevelScene::kName);
+  if (opensPlayScene && !OpenPlayScene(options.endless)) {
+    Stop();
+    return "the menu did not open";
+  }
   return {};
 }
 
-void GameApp::OpenPlayScene(const std::string& name) {
-  // Frames of no time: the start scene's objects start, the play scene loads, its controller
-  // starts. The first command then finds the game on the board.
-  constexpr int kMaxStartUpFrames = 10;
-  for (int i = 0; i < kMaxStartUpFrames && engine::SceneManager::GetActiveScene().name() != name; ++i) Frame(0);
+bool GameApp::OpenPlayScene(bool endless) {
+  // The splash runs its course in frames of the headless loop's length, until the menu has
+  // started.
+  constexpr float kFrameSeconds = 1.f / 60;
+  constexpr int kMaxSplashFrames = 600;
+  auto onMenu = [] {
+    return MainScript::instance && engine::SceneManager::GetActiveScene().name() == MenuScene::kName;
+  };
+  for (int i = 0; i < kMaxSplashFrames && !onMenu(); ++i) Frame(kFrameSeconds);
+  if (!onMenu()) return false;
   Frame(0);
+  if (endless) {
+    MainScript::instance->OpenEndlessGame();
+  } else {
+    MainScript::instance->OnPlayButtonPressed();
+  }
+  // Frames of no time: the play scene loads and its controller starts. The first command then
+  // finds the game on the board.
+  const std::string name = endless ? EndlessScene::kName : LevelScene::kName;
+  constexpr int kMaxLoadFrames = 10;
+  for (int i = 0; i < kMaxLoadFrames && engine::SceneManager::GetActiveScene().name() != name; ++i) Frame(0);
+  Frame(0);
+  return true;
 }
 
 void GameApp::Frame(float realDeltaSeconds) {

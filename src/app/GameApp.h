@@ -29,6 +29,8 @@ class GameApp {
  private:
   static void RegisterScenes();
   static void RegisterDriverHooks();
-  /// --level and --endless: runs the start-up until the play scene of that name is playing.
-  static void OpenPlayScene(const std::string& name);
+  /// --level and --endless: runs the splash until the menu has started, then the menu's play (at
+  /// GameControll::levelPlaying) or endless operation until that play scene is playing. False
+  /// when the menu never opened.
+  static bool OpenPlayScene(bool endless);
 };

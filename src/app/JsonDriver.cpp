@@ -36,6 +36,11 @@ void JsonDriver::AddCommands() {
     driver_.Pointer(phase, {static_cast<float>(R::NumberField(c, "x")), static_cast<float>(R::NumberField(c, "y"))});
     return Ok();
   };
+  commands_["wheel"] = [this](const Json& c) {
+    driver_.Wheel({static_cast<float>(NumberField(c, "x")), static_cast<float>(NumberField(c, "y"))},
+                  static_cast<float>(NumberField(c, "notches")));
+    return Ok();
+  };
   commands_["click"] = [this](const Json& c) {
     driver_.Click(R::StringField(c, "name"));
     return Ok();

@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/Window.h"
+#include "screens/OutGame.h"
 
 namespace {
 
@@ -18,7 +19,11 @@ bool DispatchEvents(engine::Window& window) {
   bool open = true;
   for (const engine::WindowEvent& e : window.PumpEvents()) {
     switch (e.type) {
-      case engine::WindowEventType::Quit: open = false; break;
+      // Closing the window is the exit confirmation's "Yes": the record is on disk, then the end.
+      case engine::WindowEventType::Quit:
+        OutGame::QuitGame();
+        open = false;
+        break;
       case engine::WindowEventType::Paused: engine::Engine::SendApplicationPause(true); break;
       case engine::WindowEventType::Resumed: engine::Engine::SendApplicationPause(false); break;
       case engine::WindowEventType::Resized: break;  // the renderer reads the new size each frame

@@ -13,8 +13,8 @@ namespace {
 
 int RunHeadless(const AppOptions& options) {
   // Nothing is shown: frames are not drawn (a screenshot draws its own frame offscreen).
-  auto renderer = std::make_unique<engine::NullRenderBackend>(engine::PixelSize{1080, 1920},
-                                                              engine::NullRenderBackend::Mode::Discard);
+  const engine::PixelSize screen{options.screenWidth, options.screenHeight};
+  auto renderer = std::make_unique<engine::NullRenderBackend>(screen, engine::NullRenderBackend::Mode::Discard);
   const std::string error = GameApp::Start(options, std::move(renderer));
   if (!error.empty()) {
     std::cerr << "quellzor: " << error << "\n";

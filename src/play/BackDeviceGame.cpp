@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/ClosableDialog.h"
 #include "feedback/GameManager.h"
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
@@ -56,6 +57,11 @@ void BackDeviceGame::Update() {
 }
 
 void BackDeviceGame::OnBackKey() {
+  // A dialog inside the HUD (the missions) lies above every panel: back closes it first.
+  if (ClosableDialog* dialog = ClosableDialog::TopIn(gameObject())) {
+    dialog->CloseBtnClick();
+    return;
+  }
   switch (status) {
     case kPlaying:
       if (Configure::EndlessMode) {
@@ -174,7 +180,9 @@ void BackDeviceGame::AimAssistBtnClick() { OpenDialog(kItemDialog); }
 
 void BackDeviceGame::ShopBtnClick() { OpenDialog(kShopDialog); }
 
-void BackDeviceGame::MissionBtnClick() { OpenDialog(kMissionDialog); }
+void BackDeviceGame::MissionBtnClick() {
+  if (openMissions) openMissions(missionTabId);
+}
 
 engine::GameObject* BackDeviceGame::OpenDialog(const std::string& path) {
   return GameManager::getInstance()->ShowUI(path, &gameObject());

@@ -2,10 +2,10 @@
 // The in-game HUD of both play scenes: the coin and star counters, the add-balls timer and the
 // aim-assist count, the goal line (the next daily mission or achievement) with the mission
 // button's red point, the openers of the item, shop and mission dialogs, and the back key, which
-// closes or opens the panel that `status` names. One per play scene, on the HUD's dialog layer,
-// reached through `instance`; `status` is shared with the panels that set it. The pause panel and
-// its dialogs are screens: the scene builder hands over the pause panel and what the back key does
-// in each of their states.
+// closes the dialog on top inside the HUD, else closes or opens the panel that `status` names. One per play scene, on
+// the HUD's dialog layer, reached through `instance`; `status` is shared with the panels that set it. The pause panel
+// and its dialogs are screens: the scene builder hands over the pause panel and what the back key does in each of
+// their states.
 #include <functional>
 #include <map>
 #include <string>
@@ -62,6 +62,9 @@ class BackDeviceGame : public engine::Component {
   engine::Handle<engine::GameObject> panelPause;
   /// The back key on the pause panel, a confirmation or the how-to-play panel, by the status each sets.
   std::map<int, std::function<void()>> panelBack;
+  /// Opens the missions dialog inside the HUD on a tab (1 missions, 2 achievements) with copies
+  /// of the counters; the dialog is a screen, so the scene builder hands this over.
+  std::function<void(int tab)> openMissions;
 
   /// Replaces a HUD left from before, becomes `instance`, and starts with no panel open.
   void Awake() override;
@@ -87,7 +90,6 @@ class BackDeviceGame : public engine::Component {
 
   static constexpr const char* kShopDialog = "Prefab/shop";
   static constexpr const char* kItemDialog = "Prefab/buyitem";
-  static constexpr const char* kMissionDialog = "Prefab/mission";
 
  private:
   /// What the back key does for the current status.

@@ -18,6 +18,7 @@
 #include "scenes/LevelArt.h"
 #include "scenes/PanelParts.h"
 #include "scenes/PlayField.h"
+#include "screens/EffectGold.h"
 #include "screens/UIRate.h"
 #include "screens/WinGlow.h"
 
@@ -55,17 +56,24 @@ UiText* ButtonLabel(const std::string& name, Button* button, Vector2 at, Vector2
 struct Counters {
   UiText* stars;
   UiText* coins;
+  UiImage* coinIcon;
 };
 
 // The star and coin counters in two pills above the dialog.
 Counters BuildCounters(Transform* root) {
-  auto pill = [root](const std::string& name, float x, const Sprite& icon) {
+  struct Pill {
+    UiText* label;
+    UiImage* icon;
+  };
+  auto pill = [root](const std::string& name, float x, const Sprite& icon) -> Pill {
     RectTransform* rect = Rect(name, root, {0.5f, 1}, {x, -260}, {360, 116});
     F::AddUiImage(rect->gameObject(), {}, P::kPill)->cornerRadius = 58;
-    P::Picture("Icon", &rect->transform(), {-118, 2}, {92, 92}, icon);
-    return P::Label("Txt" + name, &rect->transform(), {40, 2}, {220, 90}, 60, Color::white(), "0");
+    UiImage* picture = P::Picture("Icon", &rect->transform(), {-118, 2}, {92, 92}, icon);
+    return {P::Label("Txt" + name, &rect->transform(), {40, 2}, {220, 90}, 60, Color::white(), "0"), picture};
   };
-  return {pill("StarNumber", -210, LevelArt::Star(true)), pill("GoldNumber", 210, EndPanelArt::Coin())};
+  const Pill stars = pill("StarNumber", -210, LevelArt::Star(true));
+  const Pill coins = pill("GoldNumber", 210, EndPanelArt::Coin());
+  return {stars.label, coins.label, coins.icon};
 }
 
 // ---- The continue offer ----
@@ -178,6 +186,8 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
   panel->txtInfo = P::Label("TxtInfo", box, {0, 40}, {760, 170}, 140, P::kTitle);
   BuildScores(box, *panel);
   BuildResultButtons(box, *panel);
+  // Coins won on the panel fly to its coin counter, above everything the panel holds.
+  EffectGold::Attach(*counters.coins, &counters.coinIcon->gameObject(), root->transform(), {110, 110});
   return panel;
 }
 

@@ -24,6 +24,7 @@
 #include "screens/BackToRetry.h"
 #include "screens/HowtoPlay.h"
 #include "screens/SettingPause.h"
+#include "screens/UIMission.h"
 
 using namespace engine;
 using F = PlayField;
@@ -155,6 +156,9 @@ GameHud::Parts GameHud::Build(Transform* canvas, Transform* betweenTurns, bool l
                     {BackDeviceGame::kRetryConfirm, BackTo(panels.retry, &BackToRetry::ButNo)},
                     {BackDeviceGame::kMenuConfirm, BackTo(panels.menu, &BackToMenu::ButtonNo)},
                     {BackDeviceGame::kHowtoPlay, BackTo(panels.howToPlay, &HowtoPlay::ButClose)}};
+  hud->openMissions = [h = Handle<BackDeviceGame>(hud)](int tab) {
+    if (h) UIMission::Open(&h->gameObject(), tab, h->StarObject.get(), h->GoldObject.get());
+  };
 
   parts.pauseButton = TopButton("BtnPause", canvas, 30, PlaySprites::Load("hud_pause"), Color::white());
   BuildCounters(canvas, *hud);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "scenes/ConfirmPanel.h"
 #include "scenes/EndPanelArt.h"
 #include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
@@ -94,28 +95,8 @@ SettingPause* BuildPause(Transform* layer) {
 
 // ---- Confirmations ----
 
-struct Confirmation {
-  GameObject* root;
-  UiText *title, *yes, *no;
-  Button *yesButton, *noButton, *close;
-};
-Confirmation BuildConfirmation(const std::string& name, Transform* layer, const char* yesName, const char* noName) {
-  Confirmation c{};
-  c.root = P::Root(name, layer);
-  Transform* box = P::Box(&c.root->transform(), {0, 0}, {840, 640});
-  c.close = P::CloseButton(box);
-  RectTransform* title = Rect("Title", box, {0, 100}, {680, 240});
-  c.title = F::AddUiText(title->gameObject(), "", 60, Color::white());
-  c.title->wrap = true;
-  c.yesButton = FlatButton(yesName, box, {-195, -180}, {330, 140}, P::kOrange);
-  c.yes = P::Label("YesTxt", &c.yesButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
-  c.noButton = FlatButton(noName, box, {195, -180}, {330, 140}, kGreen);
-  c.no = P::Label("NoTxt", &c.noButton->transform(), {0, 4}, {290, 100}, 60, Color::white());
-  return c;
-}
-
 BackToRetry* BuildRetry(Transform* layer, GameObject* pausePanel) {
-  const Confirmation c = BuildConfirmation("BackToRetry", layer, "ButYes", "ButNo");
+  const ConfirmPanel::Parts c = ConfirmPanel::Build("BackToRetry", layer, "ButYes", "ButNo");
   auto* retry = c.root->AddComponent<BackToRetry>();
   retry->Title = c.title;
   retry->YesTxt = c.yes;
@@ -128,7 +109,7 @@ BackToRetry* BuildRetry(Transform* layer, GameObject* pausePanel) {
 }
 
 BackToMenu* BuildMenu(Transform* layer) {
-  const Confirmation c = BuildConfirmation("BackToMenu", layer, "ButtonYes", "ButtonNo");
+  const ConfirmPanel::Parts c = ConfirmPanel::Build("BackToMenu", layer, "ButtonYes", "ButtonNo");
   auto* menu = c.root->AddComponent<BackToMenu>();
   menu->Title = c.title;
   menu->YesTxt = c.yes;

@@ -25,6 +25,7 @@
 #include "scenes/templates/PlaySprites.h"
 #include "scenes/templates/SkillTemplates.h"
 #include "screens/AutoOff.h"
+#include "screens/AutoResize.h"
 
 using namespace engine;
 using L = LevelScene;
@@ -130,13 +131,15 @@ void PlayField::BuildCamera() {
   GameObject* cam = GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->AddComponent<Camera>();
+  cam->AddComponent<AutoResize>();
 }
 // Faint star dust; its own fixed seed, so the sky never depends on the game's seed.
 void PlayField::BuildSky() {
   GameObject* sky = GameObject::Create("Sky");
   std::mt19937 rng(20240611u);
-  std::uniform_real_distribution<float> x(-5.4f, 5.4f), y(-9.6f, 9.6f), size(0.03f, 0.08f), alpha(0.1f, 0.35f);
-  for (int i = 0; i < 60; ++i) {
+  std::uniform_real_distribution<float> x(-5.4f, 5.4f), y(-11.7f, 11.7f), size(0.03f, 0.08f), alpha(0.1f, 0.35f);
+  // Tall enough for a tall phone's screen (the camera fit shows more height there).
+  for (int i = 0; i < 73; ++i) {
     GameObject* star = PlayField::Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
     PlayField::AddSprite(star, LevelArt::Disc(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);

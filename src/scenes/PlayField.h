@@ -15,6 +15,7 @@
 #include "engine/input/PointerArea.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
+#include "scenes/TouchRipples.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -98,7 +99,8 @@ class PlayField {
                              const BoosterBar& bar, engine::GameObject* panelEndgame,
                              engine::GameObject* panelContinue);
 
-  /// The play area over the field, its press, drag, release and leave bound to the controller.
+  /// The play area over the field, its press, drag, release and leave bound to the controller,
+  /// with a ripple at every press.
   template <class C>
   static void BindPlayArea(C* controller) {
     auto* area = Place("PlayArea", nullptr, {})->AddComponent<engine::PointerArea>();
@@ -107,6 +109,7 @@ class PlayField {
     BindPointer(area->onDrag, controller, [](C& c) { c.PointerDrag(); });
     BindPointer(area->onRelease, controller, [](C& c) { c.PointerUp(); });
     BindPointer(area->onLeave, controller, [](C& c) { c.PointerExit(); });
+    TouchRipples::Attach(*area);
   }
   template <class C, class Call>
   static void BindPointer(engine::UiEvent<const engine::PointerEventData&>& event, C* controller, Call call) {

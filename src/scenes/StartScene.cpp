@@ -11,6 +11,10 @@
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
 #include "scenes/PlayField.h"
+#include "scenes/Splash.h"
+#include "scenes/templates/DayAwardTemplate.h"
+#include "scenes/templates/LevelSelectTemplate.h"
+#include "scenes/templates/MissionTemplate.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "screens/SaveNotice.h"
@@ -49,6 +53,9 @@ void BuildSaveNotice() {
 
 void StartScene::Register() {
   RegisterPlayTemplates();
+  LevelSelectTemplate::Register();
+  MissionTemplate::Register();
+  DayAwardTemplate::Register();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 
@@ -68,6 +75,7 @@ void StartScene::Build(engine::Scene&) {
   canvas->AddComponent<engine::Canvas>();
   GameObject::DontDestroyOnLoad(canvas);
   BuildSaveNotice();
-  // Last, so that its start (which leaves for the level scene) follows the others' starts.
   Keep<Bootrap>("Bootrap");
+  // After the long-lived objects, so that the tables and the record are read before it starts.
+  Splash::Build();
 }

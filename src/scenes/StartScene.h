@@ -1,8 +1,8 @@
 #pragma once
 // The start scene (build index 0): the objects that live for the whole process (the start-up
 // object, the tables, the player data, the sound cues, the ad wrapper, the analytics, the pools
-// and the kept canvas), each marking itself to survive scene loads. Once they have started, the
-// start-up object goes on to the level scene. Registered with the SceneManager.
+// and the kept canvas), each marking itself to survive scene loads, and the splash, which goes on
+// to the menu scene. Registered with the SceneManager.
 namespace engine {
 class Scene;
 }  // namespace engine

@@ -30,7 +30,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     };
     std::vector<std::string> args{"--headless"};
     for (auto part : {opt("--data-dir", "/tmp/d"), opt("--assets", "/tmp/a"), opt("--seed", "18446744073709551615"),
-                      opt("--clock", "2024-02-29 23:59:58"), opt("--scene", "Main"), opt("--level", "12")})
+                      opt("--clock", "2024-02-29 23:59:58"), opt("--scene", "Main"), opt("--level", "12"),
+                      opt("--screen", "1080x2340")})
       args.insert(args.end(), part.begin(), part.end());
     auto r = CommandLine::Parse(args);
     ASSERT_EQ(r.action, Action::Run) << r.error;
@@ -41,6 +42,8 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(r.options.clock, "2024-02-29 23:59:58");
     EXPECT_EQ(r.options.scene, "Main");
     EXPECT_EQ(r.options.level, 12);
+    EXPECT_EQ(r.options.screenWidth, 1080);
+    EXPECT_EQ(r.options.screenHeight, 2340);
   }
 }
 
@@ -82,6 +85,9 @@ TEST(CommandLine, BadArgumentsAreErrorsThatSayWhy) {
       {{"--level", "3.5"}, "--level wants a level number from 1"},
       {{"--endless=1"}, "--endless takes no value"},
       {{"--endless", "--level", "2"}, "--endless and --level"},
+      {{"--screen", "1080"}, "--screen wants WIDTHxHEIGHT"},
+      {{"--screen", "0x1920"}, "--screen wants WIDTHxHEIGHT"},
+      {{"--screen", "1080x1920px"}, "--screen wants WIDTHxHEIGHT"},
   };
   for (const auto& c : cases) {
     auto r = CommandLine::Parse(c.args);

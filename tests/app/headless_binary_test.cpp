@@ -199,6 +199,31 @@ TEST_F(HeadlessBinaryTest, AClosedOutputPipeEndsTheGameWithoutSigpipe) {
   EXPECT_EQ(game.Wait(), 0);
 }
 
+TEST_F(HeadlessBinaryTest, TheMenusExitConfirmationEndsTheProgramWithTheRecordOnDisk) {
+  const std::vector<std::string> args{"--headless", "--data-dir", dataDir_.string(),    "--seed",
+                                      "5",          "--clock",    "2025-06-01 10:00:00"};
+  const std::string toMenu = "{\"cmd\":\"until\",\"cond\":\"scene:Main\",\"max_s\":3}\n{\"cmd\":\"frames\",\"n\":1}\n";
+  // The menu answers, the back key shows the question, "Yes" ends the run: the state after it
+  // is never answered.
+  ProcessRun r = Quellzor(args, toMenu +
+                                    "{\"cmd\":\"state\"}\n{\"cmd\":\"key\",\"key\":\"back\"}\n"
+                                    "{\"cmd\":\"click\",\"name\":\"ExitLayer/OutGame/Box/ButtonYes\"}\n"
+                                    "{\"cmd\":\"state\"}\n");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 5u);
+  const Json before = Json::parse(r.lines[2]);
+  EXPECT_EQ(before["scene"], "Main");
+  EXPECT_EQ(Json::parse(r.lines[4]), (Json{{"ok", true}}));
+  ASSERT_TRUE(std::filesystem::exists(dataDir_ / "playerdata"));
+
+  // The next run reads the record the first one left.
+  r = Quellzor(args, toMenu + "{\"cmd\":\"state\"}\n");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(Json::parse(r.lines[2])["player"]["Golds"], before["player"]["Golds"]);
+  EXPECT_EQ(Json::parse(r.lines[2])["player"]["NowDays"], before["player"]["NowDays"]);
+}
+
 TEST_F(HeadlessBinaryTest, CommandLineAnswersAndRefusals) {
   const struct {
     std::vector<std::string> args;

@@ -1,5 +1,6 @@
-// The camera fit: a 9:16 picture letterboxed in any output, 10.752 world units across, never
-// stretched; and the mappings between world, output pixels and canvas pixels.
+// The camera fit: a 9:16 picture letterboxed in any output (or, when the game asks, the whole
+// height of a taller one, with a canvas as tall), 10.752 world units across, never stretched; and
+// the mappings between world, output pixels and canvas pixels.
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
@@ -34,6 +35,33 @@ TEST(FitPicture, LetterboxesNineBySixteenInsideAnyOutput) {
   for (const FitCase& c : kFits) {
     SCOPED_TRACE(c.shape);
     EXPECT_EQ(RenderSystem::FitPicture(c.output), c.picture);
+  }
+}
+
+TEST(FitPicture, FullHeightLetsATallerOutputKeepItsWholeHeightAndTheCanvasGrowsWithIt) {
+  const struct {
+    const char* shape;
+    PixelSize output;
+    PixelRect picture;
+    Vector2 canvas;
+  } cases[] = {
+      {"reference portrait", {1080, 1920}, {0, 0, 1080, 1920}, {1080, 1920}},
+      {"taller phone", {1080, 2340}, {0, 0, 1080, 2340}, {1080, 2340}},
+      {"small tall window", {540, 1170}, {0, 0, 540, 1170}, {1080, 2340}},
+      {"landscape: still 9:16 between bars", {1920, 1080}, {656, 0, 608, 1080}, {1080, 1920}},
+      {"a pixel of rounding keeps the reference canvas", {563, 1001}, {0, 0, 563, 1001}, {1080, 1920}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    const PixelRect picture = RenderSystem::FitPicture(c.output, RenderSystem::PictureFit::FullHeight);
+    EXPECT_EQ(picture, c.picture);
+    const Vector2 canvas = RenderSystem::CanvasAreaIn(picture);
+    EXPECT_NEAR(canvas.x, c.canvas.x, 0.01f);
+    EXPECT_NEAR(canvas.y, c.canvas.y, 0.5f);
+    // The canvas's corners are the picture's corners, the top one included.
+    const Vector2 top = RenderSystem::CanvasToScreenIn(picture, {0, canvas.y});
+    EXPECT_NEAR(top.x, picture.x, 0.5f);
+    EXPECT_NEAR(top.y, picture.y, 0.5f);
   }
 }
 

@@ -1,4 +1,5 @@
-// Tweens and the skeletal animation stand-in, both advanced in game time by the frame loop.
+// Tweens and the skeletal player's pulse for a name without a clip, both advanced in game time by
+// the frame loop.
 #include "engine/tween/Tween.h"
 #include "EngineTest.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ class LevelFixture : public ::testing::Test {
     WriteFile("ball_starting.txt", text);
   }
 
-  /// Starts the game on `level` (0: the level start-up takes from the record) and runs until the
-  /// level scene's controller has started.
+  /// Starts the game on `level` (0: the normal start-up to the menu, whose play operation opens
+  /// the level the record says) and runs until the level scene's controller has started.
   void Start(int level, uint64_t seed = 11) {
     AppOptions options;
     options.headless = true;
@@ -93,9 +94,15 @@ class LevelFixture : public ::testing::Test {
     options.assetsDir = assets().string();
     options.seed = seed;
     options.ads = ads;
+    options.clock = clock;
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
     ASSERT_EQ(GameApp::Start(options), "");
+    if (level <= 0) {
+      ASSERT_TRUE(driver.Until("scene:Main", 3).ok) << "the menu did not open";
+      driver.Frames(1);
+      driver.Call("Menu", "OnPlayButtonPressed", nullptr);
+    }
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
   }
   /// Quits the game (its quit callbacks run) and starts it again on the same directories.
@@ -148,6 +155,8 @@ class LevelFixture : public ::testing::Test {
   std::vector<std::string> problems;  // warning and error lines of the run
   /// How the house ad network behaves in the games that Start starts.
   platform::AdNetworkConfig ads;
+  /// The local clock of the games that Start starts ("YYYY-MM-DD HH:MM:SS"); the real one when empty.
+  std::optional<std::string> clock;
 
  private:
   std::filesystem::path root_;

@@ -115,6 +115,8 @@ TEST_F(PausePanel, TheSoundSwitchHoldsForTheProcessAndNeverTouchesTheStoredSetti
   driver.Click(kMenu);
   driver.Click(kMenuYes);
   ASSERT_TRUE(driver.Until("scene:Main", 1).ok);
+  driver.Frames(1);
+  driver.Call("Menu", "OnPlayButtonPressed", nullptr);
   ASSERT_TRUE(driver.Until("scene:Level", 1).ok);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   EXPECT_FALSE(SoundSwitch::sound);
@@ -139,7 +141,10 @@ TEST_F(PausePanel, MenuConfirmedLeavesForTheMenuAndTheLevelInProgressComesBack) 
   EXPECT_EQ(TimeScale(), 1.f) << "time runs again before the menu loads";
   ASSERT_TRUE(driver.Until("scene:Main", 1).ok);
   EXPECT_EQ(driver.State()["build_index"], 1);
-  // Until the menu exists its place goes straight on to the play scene, which resumes the level.
+  EXPECT_EQ(TimeScale(), 1.f);
+  // The menu's play operation opens the level still being played, which resumes.
+  driver.Frames(1);
+  driver.Call("Menu", "OnPlayButtonPressed", nullptr);
   ASSERT_TRUE(driver.Until("scene:Level", 1).ok);
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   EXPECT_EQ(Status(), 0);

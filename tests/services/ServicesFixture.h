@@ -62,6 +62,18 @@ class ServicesFixture : public ::testing::Test {
     ASSERT_EQ(GameApp::Start(options), "");
     ASSERT_TRUE(admob::Inis) << "the start scene made no ad wrapper";
   }
+  /// The start scene only, where the ad wrapper starts, so that a test counts its seconds from
+  /// there; the splash then opens the menu.
+  void StartWithTheWrapper(const platform::AdNetworkConfig& ads) {
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = dataDir_.string();
+    options.assetsDir = QZ_ASSETS_DIR;
+    options.seed = 5;
+    options.ads = ads;
+    ASSERT_EQ(GameApp::Start(options), "");
+    ASSERT_TRUE(admob::Inis) << "the start scene made no ad wrapper";
+  }
   void Restart(const platform::AdNetworkConfig& ads) {
     GameApp::Stop();
     Start(ads);

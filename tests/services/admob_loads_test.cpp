@@ -59,7 +59,7 @@ TEST_F(AdLoads, WithNoFillEachAdIsAskedForFourTimesInARowAndThenLeftAlone) {
 
 TEST_F(AdLoads, ALoadThatComesThroughResetsTheCountOfFailures) {
   // Each request takes half a second; its result is drawn when it is made.
-  Start(Network(0, 0.5));
+  StartWithTheWrapper(Network(0, 0.5));
   Seconds(0.6f);
   for (const Purpose& p : kPurposes) EXPECT_EQ(Ads().*(p.loadTimes), 1) << p.unit;
   EXPECT_EQ(Ads().OnInterAdFailedToLoadTimes, 1);

@@ -234,6 +234,7 @@ std::vector<NamedSprite> HudIcons::Make() {
       {"hud_arrow_left", Arrow(false)},
       {"hud_arrow_right", Arrow(true)},
       {"Multiple", ExtraBalls(true)},
+      {"Multiple_big", ExtraBalls(true)},
       {"Multiple20_big", ExtraBalls(false)},
       {"AimAssistDef", Sight(Color::Hex(0x4A5488), Color::Hex(0x6B76A8))},
       {"AimAssistSilver", Sight(Color::Hex(0x9AA7C0), Color::Hex(0xF4F7FF))},

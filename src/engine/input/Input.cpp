@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineContext.h"
@@ -33,12 +34,6 @@ PointerHandler* HandlerOfUiElement(GameObject& element, const UiPointerHooks& ui
   return nullptr;
 }
 
-bool InsideUi(const GameObject& object, const UiPointerHooks& ui) {
-  for (const Transform* t = &object.transform(); t; t = t->parent())
-    if (ui.isRoot(t->gameObject())) return true;
-  return false;
-}
-
 PointerHandler* WorldHandlerAt(Vector2 world) {
   PointerHandler* best = nullptr;
   InputState& s = State();
@@ -46,7 +41,7 @@ PointerHandler* WorldHandlerAt(Vector2 world) {
   std::erase_if(handlers, [](const Handle<PointerHandler>& h) { return !h; });
   for (auto& handle : handlers) {
     PointerHandler* h = handle.get();
-    if (!Receives(h) || InsideUi(h->gameObject(), s.ui)) continue;
+    if (!Receives(h) || PointerRouting::InsideUi(h->gameObject(), s.ui)) continue;
     if (!h->HitsWorldPoint(world)) continue;
     // Later handlers win ties: what was made last lies on top.
     if (!best || h->worldPriority() >= best->worldPriority()) best = h;
@@ -82,6 +77,23 @@ void Release(InputState::Pointer& p, PointerHandler* under, const PointerEventDa
   if (pressed && pressed == under) Send(pressed, &PointerHandler::OnPointerClick, e);
 }
 
+// A press on a control inside a scroll view becomes the view's drag once it travels far enough.
+void HandOverDrag(InputState::Pointer& p, const PointerEventData& e) {
+  PointerHandler* pressed = p.press.get();
+  if (!Receives(pressed)) return;
+  PointerHandler* taker =
+      PointerRouting::DragTaker(*pressed, Input::ScreenToCanvas(p.pressPosition), e.canvasPosition, State().ui);
+  if (!taker) return;
+  p.press = taker;
+  Send(pressed, &PointerHandler::OnPointerUp, e);
+  Send(taker, &PointerHandler::OnPointerDown, e);
+}
+
+void Scroll(const PointerEventData& e) {
+  for (PointerHandler* h : PointerRouting::Chain(TargetAt(e), State().ui))
+    if (Receives(h) && h->OnScroll(e)) return;
+}
+
 void Deliver(const InputState::QueuedPointer& q) {
   InputState& s = State();
   InputState::Pointer& p = s.pointers[q.pointerId];
@@ -95,6 +107,7 @@ void Deliver(const InputState::QueuedPointer& q) {
   e.canvasPosition = Input::ScreenToCanvas(q.position);
   e.pressPosition = p.pressPosition;
   e.pressed = p.pressed;
+  e.scrollDelta = q.scroll;
   // A drag without a press is a hover move; a second press without a release ends the first.
   if (e.phase == PointerPhase::Drag && !p.pressed) e.phase = PointerPhase::Move;
   PointerHandler* under = e.phase == PointerPhase::Exit ? nullptr : TargetAt(e);
@@ -110,8 +123,10 @@ void Deliver(const InputState::QueuedPointer& q) {
       break;
     case PointerPhase::Drag:
       UpdateHover(p, under, e);
+      HandOverDrag(p, e);
       Send(p.press.get(), &PointerHandler::OnPointerDrag, e);
       break;
+    case PointerPhase::Scroll: Scroll(e); break;
     case PointerPhase::Move: UpdateHover(p, under, e); break;
     case PointerPhase::Up:
       if (!p.pressed) break;
@@ -135,6 +150,12 @@ void Input::QueuePointer(PointerPhase phase, Vector2 screenPixels, int pointerId
   State().queued.push_back({phase, screenPixels, pointerId});
 }
 
+void Input::QueueWheel(Vector2 screenPixels, float notches) {
+  State().queued.push_back({PointerPhase::Scroll, screenPixels, kMousePointerId, notches});
+}
+
+void Input::InjectWheelAtWorld(Vector2 world, float notches) { QueueWheel(WorldToScreen(world), notches); }
+
 void Input::QueueKeyDown(KeyCode key) { State().queuedKeys.push_back(key); }
 
 void Input::QueueWindowEvent(const WindowEvent& event) {
@@ -146,6 +167,7 @@ void Input::QueueWindowEvent(const WindowEvent& event) {
     case WindowEventType::PointerUp: QueuePointer(PointerPhase::Up, event.position, event.pointerId); break;
     case WindowEventType::PointerLeave: QueuePointer(PointerPhase::Exit, event.position, event.pointerId); break;
     case WindowEventType::Back: QueueKeyDown(KeyCode::Escape); break;
+    case WindowEventType::Wheel: QueueWheel(event.position, event.wheel); break;
     default: break;
   }
 }

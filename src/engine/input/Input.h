@@ -27,6 +27,9 @@ class Input {
   // ---- Feeding (window pump, driver); nothing is delivered before DispatchPendingEvents ----
   /// A pointer event at output pixels (origin top-left, y down).
   static void QueuePointer(PointerPhase phase, Vector2 screenPixels, int pointerId);
+  /// A wheel turned by notches (positive away from the user) with the pointer at output pixels:
+  /// delivered to the handler there, then up the UI tree until one scrolls.
+  static void QueueWheel(Vector2 screenPixels, float notches);
   static void QueueKeyDown(KeyCode key);
   /// Translates a window event (pointer, back key); other kinds are ignored.
   static void QueueWindowEvent(const WindowEvent& event);
@@ -34,6 +37,7 @@ class Input {
   /// default camera at the origin when the scene has none). For the headless driver and tests.
   static void InjectPointerAtWorld(PointerPhase phase, Vector2 world, int pointerId = kFirstTouchPointerId);
   static void InjectPointerAtScreen(PointerPhase phase, Vector2 screenPixels, int pointerId = kFirstTouchPointerId);
+  static void InjectWheelAtWorld(Vector2 world, float notches);
   static void InjectBackKey() { QueueKeyDown(KeyCode::Escape); }
 
   // ---- Frame loop ----

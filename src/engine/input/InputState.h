@@ -19,6 +19,7 @@ struct InputState {
     PointerPhase phase;
     Vector2 position;
     int pointerId;
+    float scroll = 0;  // Scroll: wheel notches
   };
 
   struct Pointer {

@@ -7,8 +7,8 @@
 namespace engine {
 
 /// Down: pressed. Drag: moved while pressed. Move: moved while up (a mouse hovering).
-/// Up: released. Exit: the pointer left the window or was cancelled.
-enum class PointerPhase { Down, Drag, Move, Up, Exit };
+/// Up: released. Exit: the pointer left the window or was cancelled. Scroll: a wheel turned.
+enum class PointerPhase { Down, Drag, Move, Up, Exit, Scroll };
 
 struct PointerEventData {
   PointerPhase phase = PointerPhase::Down;
@@ -18,6 +18,7 @@ struct PointerEventData {
   Vector2 canvasPosition;  // canvas reference pixels, origin bottom-left, y up
   Vector2 pressPosition;   // output pixels where this pointer last went down
   bool pressed = false;    // the pointer is down (during Down and Drag)
+  float scrollDelta = 0;   // Scroll: wheel notches, positive turned away from the user
 };
 
 }  // namespace engine

@@ -25,6 +25,14 @@ class PointerHandler : public Component {
   /// The pointer left this handler, or left the window while over it.
   virtual void OnPointerExit(const PointerEventData& /*e*/) {}
 
+  /// A wheel turned over this handler or over an element inside it: true when it scrolled; false
+  /// passes the turn on to the handlers above (PointerRouting).
+  virtual bool OnScroll(const PointerEventData& /*e*/) { return false; }
+  /// Whether a press that went down on a control inside this handler's element becomes this
+  /// handler's drag once the pointer travels past PointerRouting::kDragThreshold (a scroll view
+  /// under its buttons). The control then gets its release, without a click.
+  virtual bool TakesDragFromChildren() const { return false; }
+
   /// World handlers only (objects outside any canvas): whether the world point lies on this
   /// handler. UI handlers are hit through their canvas rect instead.
   virtual bool HitsWorldPoint(Vector2 /*world*/) const { return false; }

@@ -45,23 +45,24 @@ PixelSize NullRenderBackend::TextureSize(TextureId texture) const {
 }
 
 void NullRenderBackend::DrawQuad(const QuadDraw& quad) {
-  draws_.push_back({DrawKind::Quad, quad.texture, quad.color, quad.center, quad.size, {}, 0});
+  draws_.push_back({DrawKind::Quad, quad.texture, quad.color, quad.center, quad.size, {}, 0, quad.clip});
 }
 
 void NullRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                                      const std::optional<PixelRect>&) {
+                                      const std::optional<PixelRect>& clip) {
   Vector2 first = vertices.empty() ? Vector2{} : vertices.front().position;
   Color color = vertices.empty() ? Color::white() : vertices.front().color;
-  draws_.push_back({DrawKind::Triangles, texture, color, first, {static_cast<float>(vertices.size()), 0}, {}, 0});
+  draws_.push_back(
+      {DrawKind::Triangles, texture, color, first, {static_cast<float>(vertices.size()), 0}, {}, 0, clip});
 }
 
 void NullRenderBackend::DrawLine(const LineDraw& line) {
-  draws_.push_back({DrawKind::Line, 0, line.color, line.from, line.to - line.from, {}, 0});
+  draws_.push_back({DrawKind::Line, 0, line.color, line.from, line.to - line.from, {}, 0, line.clip});
 }
 
 void NullRenderBackend::DrawText(const TextDraw& text) {
   draws_.push_back({DrawKind::Text, 0, text.color, text.position, MeasureText(text.style, text.text), text.text,
-                    text.style.pixelSize});
+                    text.style.pixelSize, text.clip});
 }
 
 Vector2 NullRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {

@@ -2,6 +2,7 @@
 // The renderer of headless runs and tests: draws nothing, keeps the output size and texture sizes,
 // and records the draw calls of the last frame so that tests can check what would be drawn and in
 // which order. Owned by RenderSystem like any backend.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ class NullRenderBackend final : public RenderBackend {
     Vector2 size;
     std::string text;
     int pixelSize = 0;
+    std::optional<PixelRect> clip;  // output pixels
   };
 
   /// Record keeps every draw of the last frame for inspection; Discard is for headless runs that

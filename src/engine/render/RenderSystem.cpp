@@ -93,27 +93,37 @@ Texture* RenderSystem::DotTexture() {
 
 // ---- Picture and canvas ----
 
-PixelRect RenderSystem::FitPicture(PixelSize output) {
+PixelRect RenderSystem::FitPicture(PixelSize output, PictureFit fit) {
   if (output.width <= 0 || output.height <= 0) return {0, 0, 0, 0};
   // Wider than 9:16: full height with bars left and right; taller: full width, bars above and below.
   if (output.width * 16 > output.height * 9) {
     int w = static_cast<int>(std::lround(output.height * kPictureAspect));
     return {(output.width - w) / 2, 0, w, output.height};
   }
+  if (fit == PictureFit::FullHeight) return {0, 0, output.width, output.height};
   int h = static_cast<int>(std::lround(output.width / kPictureAspect));
   return {0, (output.height - h) / 2, output.width, h};
 }
 
-PixelRect RenderSystem::pictureRect() const { return FitPicture(backend_->OutputSize()); }
+PixelRect RenderSystem::pictureRect() const { return FitPicture(backend_->OutputSize(), fit_); }
 
 float RenderSystem::CanvasScaleIn(PixelRect picture) {
   return std::min(picture.width / kCanvasSize.x, picture.height / kCanvasSize.y);
 }
 
+Vector2 RenderSystem::CanvasAreaIn(PixelRect picture) {
+  const float k = CanvasScaleIn(picture);
+  if (k <= 0) return kCanvasSize;
+  // A 9:16 picture's whole-pixel rounding keeps the reference canvas.
+  const float height = picture.height / k;
+  return height < kCanvasSize.y + 1 ? kCanvasSize : Vector2{kCanvasSize.x, height};
+}
+
 Vector2 RenderSystem::CanvasToScreenIn(PixelRect p, Vector2 canvas) {
   float k = CanvasScaleIn(p);
+  const Vector2 area = CanvasAreaIn(p);
   // The canvas's lower-left corner in output pixels, centred in the picture.
-  float left = p.x + (p.width - kCanvasSize.x * k) / 2, bottom = p.y + p.height - (p.height - kCanvasSize.y * k) / 2;
+  float left = p.x + (p.width - area.x * k) / 2, bottom = p.y + p.height - (p.height - area.y * k) / 2;
   return {left + canvas.x * k, bottom - canvas.y * k};
 }
 
@@ -125,6 +135,8 @@ Vector2 RenderSystem::ScreenToCanvasIn(PixelRect p, Vector2 screen) {
 }
 
 float RenderSystem::canvasScale() const { return CanvasScaleIn(pictureRect()); }
+
+Vector2 RenderSystem::canvasArea() const { return CanvasAreaIn(pictureRect()); }
 
 Vector2 RenderSystem::CanvasToScreen(Vector2 canvas) const { return CanvasToScreenIn(pictureRect(), canvas); }
 
@@ -177,7 +189,7 @@ Vector2 RenderSystem::MeasureScreenText(const std::string& text, float fontSize,
   if (k <= 0) return {};
   TextStyle style = ScreenTextStyle(text, fontSize, weight, outlineWidth, wrapWidth, TextAlign::Center, k);
   if (style.pixelSize < 1) return {};
-  return backend_->MeasureText(style, text) / k;
+  return (measuring_ ? *measuring_ : *backend_).MeasureText(style, text) / k;
 }
 
 void RenderSystem::AddScreenSource(ScreenSource* source) {
@@ -189,7 +201,7 @@ void RenderSystem::RemoveScreenSource(ScreenSource* source) { std::erase(screenS
 
 // ---- Frame ----
 
-void RenderSystem::RenderFrame() {
+void RenderSystem::SubmitScreenSources() {
   // Sources may add or remove sources while submitting: walk a copy.
   std::vector<ScreenSource*> sources = screenSources_;
   for (ScreenSource* source : sources)
@@ -199,7 +211,10 @@ void RenderSystem::RenderFrame() {
                    [](const ScreenItem& a, const ScreenItem& b) { return a.order < b.order; });
   shownScreen_ = std::move(pendingScreen_);
   pendingScreen_.clear();
+}
 
+void RenderSystem::RenderFrame() {
+  SubmitScreenSources();
   RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
   backend_->BeginFrame(ClearColor());
   if (backend_->KeepsDraws()) DrawFrame(pass);
@@ -216,7 +231,7 @@ RenderPass RenderSystem::MakePass(RenderBackend& target, RenderPass::TextureReso
   Camera* cam = Camera::main();
   Vector2 center = cam ? Vector2(cam->transform().position()) : Vector2{};
   float ortho = cam && cam->orthographicSize > 0 ? cam->orthographicSize : Camera::kDefaultOrthographicSize;
-  return RenderPass(target, fonts_, FitPicture(target.OutputSize()), center, ortho, std::move(resolve));
+  return RenderPass(target, fonts_, FitPicture(target.OutputSize(), fit_), center, ortho, std::move(resolve));
 }
 
 void RenderSystem::DrawFrame(RenderPass& pass) {
@@ -367,6 +382,11 @@ std::optional<Image> RenderSystem::CaptureFrame() {
     if (fresh) it->second = target.CreateTexture(t->image());
     return it->second;
   });
+  // The screen is submitted again so that labels fit their boxes by the fonts that draw them, not
+  // by the null backend's estimate.
+  measuring_ = offscreen.get();
+  SubmitScreenSources();
+  measuring_ = nullptr;
   target.BeginFrame(ClearColor());
   DrawFrame(pass);
   std::optional<Image> pixels = target.ReadPixels();

@@ -31,8 +31,12 @@ class RenderPass;
 
 class RenderSystem {
  public:
-  /// The picture is always 9:16 (width / height), letterboxed inside the output.
+  /// The picture is 9:16 (width / height), letterboxed inside the output, unless the fit below
+  /// lets it take the whole height of a taller output.
   static constexpr float kPictureAspect = 9.f / 16.f;
+  /// NineBySixteen: the picture is always 9:16. FullHeight: 9:16 inside wider outputs, the whole
+  /// output inside taller ones, so a tall phone shows more above and below at the same width.
+  enum class PictureFit { NineBySixteen, FullHeight };
   /// The UI canvas's reference resolution.
   static constexpr Vector2 kCanvasSize{1080, 1920};
 
@@ -65,15 +69,22 @@ class RenderSystem {
   Texture* DotTexture();
 
   // ---- The picture and the canvas ----
-  /// The letterboxed 9:16 picture in output pixels (centred; bars around it).
+  /// The picture in output pixels (centred; bars around it), by the current fit.
   PixelRect pictureRect() const;
-  /// The letterbox rule for any output size.
-  static PixelRect FitPicture(PixelSize output);
-  /// Output pixels per canvas reference pixel: the canvas keeps its shape and is centred in the
+  /// NineBySixteen until the game chooses otherwise; read every frame, so it may change any time.
+  void SetPictureFit(PictureFit fit) { fit_ = fit; }
+  PictureFit pictureFit() const { return fit_; }
+  /// The fit rule for any output size.
+  static PixelRect FitPicture(PixelSize output, PictureFit fit = PictureFit::NineBySixteen);
+  /// Output pixels per canvas reference pixel: the canvas keeps its width and is centred in the
   /// picture (the picture's whole-pixel size may differ from 9:16 by a fraction of a pixel).
   float canvasScale() const;
+  /// The canvas in reference pixels: 1080 x 1920, or 1080 wide and as tall as a picture taller
+  /// than 9:16, so that elements anchored to the top and bottom edges follow the screen's edges.
+  Vector2 canvasArea() const;
   /// The canvas mapping for any picture rect.
   static float CanvasScaleIn(PixelRect picture);
+  static Vector2 CanvasAreaIn(PixelRect picture);
   static Vector2 CanvasToScreenIn(PixelRect picture, Vector2 canvas);
   static Vector2 ScreenToCanvasIn(PixelRect picture, Vector2 screen);
   /// Canvas pixels (origin bottom-left of the picture, y up) to output pixels (origin top-left
@@ -94,6 +105,9 @@ class RenderSystem {
   /// Size of a string in canvas pixels at fontSize canvas pixels per em (wrapWidth 0: no wrap).
   Vector2 MeasureScreenText(const std::string& text, float fontSize, FontWeight weight = FontWeight::Regular,
                             float wrapWidth = 0, float outlineWidth = 0);
+  /// Which fonts MeasureScreenText measures with: 0 the backend's, 1 a headless screenshot's
+  /// renderer's (sizes fitted by one do not hold for the other).
+  int textMeasure() const { return measuring_ ? 1 : 0; }
   /// A source stays registered until removed; remove it before it is destroyed.
   void AddScreenSource(ScreenSource* source);
   void RemoveScreenSource(ScreenSource* source);
@@ -113,6 +127,8 @@ class RenderSystem {
  private:
   struct ScreenItem;
   Color ClearColor() const;
+  /// Every screen source's draws for the coming picture, in order.
+  void SubmitScreenSources();
   RenderPass MakePass(RenderBackend& target, std::function<TextureId(const Texture*)> resolve);
   void DrawFrame(RenderPass& pass);
   void PaintBackground(RenderPass& pass, PixelRect area);
@@ -126,6 +142,8 @@ class RenderSystem {
   void ReleaseTextures();
 
   std::unique_ptr<RenderBackend> backend_;
+  /// While a headless screenshot draws: its renderer, whose fonts measure the texts it draws.
+  RenderBackend* measuring_ = nullptr;
   FontLibrary fonts_;
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   // Files that could not be read: asked for again on every draw, they are logged only once.
@@ -138,6 +156,7 @@ class RenderSystem {
   std::vector<ScreenItem> shownScreen_;    // drawn by the last frame (screenshots redraw these)
   std::vector<ScreenSource*> screenSources_;
   int lastDrawCount_ = 0;
+  PictureFit fit_ = PictureFit::NineBySixteen;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerHandler.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,7 @@ bool IsCanvasRoot(const GameObject& object) { return object.GetComponent<Canvas>
 struct GroupState {
   float alpha = 1;
   bool blocksRaycasts = true;
+  std::optional<Rect> clip;  // canvas units, from the masks above
 };
 
 using Visitor = std::function<void(GameObject&, const UiFrame&, const GroupState&)>;
@@ -44,8 +47,16 @@ void Walk(Transform& node, const UiFrame& frame, const GroupState& state, const 
     UiFrame childFrame = UiLayout::Step(frame, *child);
     GroupState childState = Apply(state, object);
     visit(object, childFrame, childState);
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled())
+      childState.clip = RectMask::ClipBelow(childState.clip, childFrame);
     Walk(*child, childFrame, childState, visit);
   }
+}
+
+// The canvas pixels the picture spans (taller than 1080 x 1920 on a tall picture).
+Vector2 PictureArea() {
+  RenderSystem* rs = RenderSystem::Active();
+  return rs ? rs->canvasArea() : RenderSystem::kCanvasSize;
 }
 
 bool CatchesPointer(const GameObject& object) {
@@ -64,12 +75,12 @@ Canvas::Canvas() : creationIndex_(Canvases().nextIndex++) { Canvases().canvases.
 Canvas::~Canvas() { Unregister(); }
 
 Vector2 Canvas::size() const {
-  const Vector2 picture = RenderSystem::kCanvasSize;
+  const Vector2 picture = PictureArea();
   return picture / pixelsPerUnit();
 }
 
 float Canvas::pixelsPerUnit() const {
-  const Vector2 picture = RenderSystem::kCanvasSize;
+  const Vector2 picture = PictureArea();
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   // A blend in log space, so that halfway between a 2x and a 0.5x fit is 1x.
   float logWidth = std::log2(picture.x / referenceResolution.x);
@@ -99,7 +110,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 std::vector<Canvas::Element> Canvas::RaycastTargets() {
   std::vector<Element> out;
   auto collect = [&](GameObject& object, const UiFrame& frame, const GroupState& state) {
-    if (state.blocksRaycasts && CatchesPointer(object)) out.push_back({&object, frame});
+    if (state.blocksRaycasts && CatchesPointer(object)) out.push_back({&object, frame, state.clip});
   };
   UiFrame root = UiLayout::CanvasFrame(*this);
   GroupState state = Apply({}, gameObject());
@@ -114,7 +125,8 @@ GameObject* Canvas::RaycastAll(Vector2 pictureCanvasPoint) {
     Vector2 p = (*c)->FromPicture(pictureCanvasPoint);
     std::vector<Element> targets = (*c)->RaycastTargets();
     for (auto e = targets.rbegin(); e != targets.rend(); ++e)
-      if (e->frame.localRect.Contains(e->frame.toCanvas.Inverse().Apply(p))) return e->object;
+      if ((!e->clip || e->clip->Contains(p)) && e->frame.localRect.Contains(e->frame.toCanvas.Inverse().Apply(p)))
+        return e->object;
   }
   return nullptr;
 }
@@ -142,10 +154,11 @@ void Canvas::Unregister() {
 
 void Canvas::SubmitScreen(RenderSystem& system) {
   // Order keys: canvases by sorting order and age, then elements in walking order.
-  UiDrawContext context{system, pixelsPerUnit()};
+  UiDrawContext context{system, pixelsPerUnit(), 1, 0, std::nullopt};
   context.order = (static_cast<int64_t>(sortingOrder) << 40) + (static_cast<int64_t>(creationIndex_ & 0xFFFFF) << 20);
   auto draw = [&](GameObject& object, const UiFrame& frame, const GroupState& state) {
     context.alpha = state.alpha;
+    context.clip = state.clip;
     for (auto& c : object.components())
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Submit(context, frame);
   };

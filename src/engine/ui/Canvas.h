@@ -1,9 +1,11 @@
 #pragma once
 // The root of a UI tree, a component on a root object (its own Transform is not used). Its size is
-// the reference resolution stretched to the 9:16 picture, so the default canvas is the 1080 x 1920
-// picture itself. Each frame it submits its elements to the screen pass, parents first and later
-// siblings on top; a higher sortingOrder draws above other canvases and takes the pointer first.
+// the reference resolution stretched to the picture, so the default canvas is the 1080 x 1920
+// picture itself (taller on a picture taller than 9:16). Each frame it submits its elements to
+// the screen pass, parents first and later siblings on top; a higher sortingOrder draws above
+// other canvases and takes the pointer first.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,7 +31,7 @@ class Canvas : public Component, public ScreenSource {
 
   /// Size in canvas units.
   Vector2 size() const;
-  /// Picture canvas pixels (the 1080 x 1920 space of RenderSystem) per canvas unit.
+  /// Picture canvas pixels (the 1080-wide space of RenderSystem, 1920 tall or taller) per canvas unit.
   float pixelsPerUnit() const;
   /// Picture canvas pixels to this canvas's units, and back (both with the origin bottom-left).
   Vector2 FromPicture(Vector2 pictureCanvasPoint) const;
@@ -53,6 +55,7 @@ class Canvas : public Component, public ScreenSource {
   struct Element {
     GameObject* object;
     UiFrame frame;
+    std::optional<Rect> clip;  // canvas units; the element catches the pointer only inside
   };
   /// Elements that catch the pointer, in drawing order.
   std::vector<Element> RaycastTargets();

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+std::optional<Rect> UiDrawContext::PictureClip() const {
+  if (!clip) return std::nullopt;
+  return Rect{clip->x * pixelsPerUnit, clip->y * pixelsPerUnit, clip->width * pixelsPerUnit,
+              clip->height * pixelsPerUnit};
+}
+
 Color Graphic::DrawColor(const UiDrawContext& context) const {
   Color c = color;
   c.a *= context.alpha;
@@ -22,6 +28,7 @@ void Graphic::SubmitQuad(UiDrawContext& context, const UiFrame& frame, const Rec
   quad.borderScale = borderScale;
   quad.color = color;
   quad.uv = uv;
+  quad.clip = context.PictureClip();
   quad.order = context.NextOrder();
   context.system.SubmitScreenQuad(quad);
 }

@@ -3,6 +3,7 @@
 // pointer, and the submission of its draws into the screen pass. Canvas calls Submit for every
 // enabled graphic of an active element, parents before children, once per rendered frame.
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,10 +19,13 @@ class RenderSystem;
 /// the walk (canvas groups' alpha, the next draw order).
 struct UiDrawContext {
   RenderSystem& system;
-  float pixelsPerUnit;  // picture canvas pixels per canvas unit
-  float alpha = 1;      // product of the canvas groups above
-  int64_t order = 0;    // order key of the next draw
+  float pixelsPerUnit;       // picture canvas pixels per canvas unit
+  float alpha = 1;           // product of the canvas groups above
+  int64_t order = 0;         // order key of the next draw
+  std::optional<Rect> clip;  // canvas units, from the masks above the element
   int64_t NextOrder() { return order++; }
+  /// The clip in picture canvas pixels, as the screen pass takes it.
+  std::optional<Rect> PictureClip() const;
 };
 
 class Graphic : public Component {

@@ -118,6 +118,7 @@ void UiImage::SubmitRadial(UiDrawContext& context, const UiFrame& frame, const R
   };
   ScreenTriangles tris;
   tris.texture = sprite.texture;
+  tris.clip = context.PictureClip();
   tris.order = context.NextOrder();
   Vertex center = vertex(r.center());
   for (size_t i = 0; i + 1 < angles.size(); ++i) {

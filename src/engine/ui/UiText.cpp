@@ -40,7 +40,7 @@ float UiText::FittedFontSize(Vector2 box) const {
 
 float UiText::Fit(RenderSystem& system, float k, Vector2 box) const {
   if (!bestFit || text.empty()) return fontSize;
-  FitKey key{text, fontSize, k, minFontSize, outlineWidth, box, weight, wrap};
+  FitKey key{text, fontSize, k, minFontSize, outlineWidth, box, weight, wrap, system.textMeasure()};
   if (cachedSize_ > 0 && key == cacheKey_) return cachedSize_;
 
   // Measured in picture pixels, outline included.
@@ -86,6 +86,7 @@ void UiText::Submit(UiDrawContext& context, const UiFrame& frame) {
   t.verticalAlign = VerticalOf(alignment);
   t.wrap = wrap;
   t.rotation = frame.toCanvas.rotation();
+  t.clip = context.PictureClip();
   t.order = context.NextOrder();
   context.system.SubmitScreenText(t);
 }

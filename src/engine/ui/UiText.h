@@ -44,6 +44,7 @@ class UiText : public Graphic {
     Vector2 box;
     FontWeight weight = FontWeight::Regular;
     bool wrap = false;
+    int measure = 0;  // RenderSystem::textMeasure()
     bool operator==(const FitKey&) const = default;
   };
   mutable FitKey cacheKey_;

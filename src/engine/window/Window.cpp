@@ -116,6 +116,13 @@ bool Window::Translate(const void* sdlEvent, WindowEvent& out) {
       out = {WindowEventType::PointerMove, ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0,
              mouseDown_, false};
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+      const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+      out = {WindowEventType::Wheel, ToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY))};
+      out.wheel = notches;
+      return notches != 0;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

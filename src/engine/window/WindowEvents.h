@@ -12,6 +12,7 @@ enum class WindowEventType {
   PointerMove,   // pointer moved; pressed tells whether it is down (a drag)
   PointerUp,     // released
   PointerLeave,  // the mouse left the window (also ends a drag)
+  Wheel,         // the mouse wheel turned (wheel notches) with the pointer at position
   Back,          // Escape or the Android back key went down
   Quit,          // the window's close button or the system asked to quit
   Resized,       // the drawable's size changed (size in position, pixels)
@@ -25,6 +26,7 @@ struct WindowEvent {
   int pointerId = 0;     // 0 for the mouse, 1 + the finger index for touches
   bool pressed = false;  // PointerMove: a button or finger is down
   bool touch = false;    // came from a touch screen
+  float wheel = 0;       // Wheel: notches, positive turned away from the user
 };
 
 }  // namespace engine

@@ -1,14 +1,15 @@
 #include "platform/ads/BannerView.h"
 
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "platform/ads/AdNetworkService.h"
 
 namespace platform {
 
 namespace {
+// The canvas keeps its width on a picture taller than 9:16, so the banner does too.
 float PicturePixelsPerCanvasPixel() {
-  return static_cast<float>(engine::Screen::height()) / engine::RenderSystem::kCanvasSize.y;
+  const engine::RenderSystem* render = engine::RenderSystem::Active();
+  return render ? render->canvasScale() : 1.f;
 }
 }  // namespace
 

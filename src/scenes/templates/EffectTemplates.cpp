@@ -1,6 +1,7 @@
 // The effect templates. Blasts (layer 13) and beams (layer 18) are static triggers of the size of
 // what they sweep, placed by the brick or laser that fires them; they hide themselves after a
-// short time, and only their pictures move. The other effects have no collider.
+// short time, and only their pictures move. The other effects have no collider. The start
+// flourish and the touch ripple are built in their own files.
 #include "scenes/templates/EffectTemplates.h"
 
 #include <string>
@@ -12,8 +13,10 @@
 #include "play/BrokenControl.h"
 #include "play/PlayLayers.h"
 #include "play/TimedEffect.h"
+#include "scenes/TouchRipples.h"
 #include "scenes/templates/PlaySprites.h"
 #include "scenes/templates/PlayTemplates.h"
+#include "scenes/templates/StartFlourish.h"
 #include "scenes/templates/TemplateParts.h"
 
 using engine::GameObject;
@@ -123,17 +126,6 @@ GameObject* BuildPlusBallBurst(engine::Transform* parent) {
   return root;
 }
 
-// A sweep of light over the board as a level begins.
-GameObject* BuildStart(engine::Transform* parent) {
-  GameObject* root = TemplateParts::Root("EffectStart", parent, 0);
-  auto* sweep = TemplateParts::Picture(*root, "Flourish", PlaySprites::Load("start_flourish"),
-                                       {P::kFieldWidth, P::kFieldWidth * 0.5f}, TemplateParts::kOrderEffect);
-  auto* effect = root->AddComponent<TimedEffect>();
-  effect->lifetime = 0.9f;
-  effect->tracks = {Track(sweep, {0.2f, 0.6f}, {1.15f, 1.f}, 1.f, 0.f, 0.f, 1.f)};
-  return root;
-}
-
 }  // namespace
 
 void RegisterEffectTemplates() {
@@ -146,7 +138,8 @@ void RegisterEffectTemplates() {
   Resources::RegisterTemplate(P::effectLazerVerticalPrefab, [](Transform* p) { return BuildBeam(p, false); });
   Resources::RegisterTemplate(P::brokenPrefab, BuildBroken);
   Resources::RegisterTemplate(P::effectPlusBallPrefab, BuildPlusBallBurst);
-  Resources::RegisterTemplate(P::effectStartPrefab, BuildStart);
+  Resources::RegisterTemplate(P::effectStartPrefab, StartFlourish::Build);
+  Resources::RegisterTemplate(TouchRipples::kPrefab, TouchRipples::BuildRipple);
   Resources::RegisterTemplate(P::effectTouchSquarePrefab,
                               [](Transform* p) { return BuildTouch(p, "EffectTouchSquare", "flash_square"); });
   Resources::RegisterTemplate(P::effectTouchTgblPrefab,

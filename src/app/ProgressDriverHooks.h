@@ -1,0 +1,10 @@
+#pragma once
+// What the driver can read and do with the progress dialogs in any screen: the "dialogs" key of
+// the state answer (the open missions dialog with its tab, pages and cells, the open daily award
+// dialog, their copied counters and coin flights), the condition "dialog:NAME", and the
+// operations of both dialogs and their cells for "call", with the HUD's opener of the daily
+// award. Registered once by GameApp at start-up.
+class ProgressDriverHooks {
+ public:
+  static void Register();
+};

@@ -1,0 +1,115 @@
+#include "screens/CounterCopy.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "screens/CanvasPlace.h"
+#include "screens/EffectGold.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPill = Color::Hex(0x141A3E, 0.92f);
+/// The flying coin is half again as large as the icon it lands on.
+constexpr float kCoinScale = 1.5f;
+
+void CopyRect(const RectTransform& from, GameObject& to) {
+  to.AddComponent<RectTransform>()->Set(from.anchorMin(), from.anchorMax(), from.pivot(), from.anchoredPosition(),
+                                        from.sizeDelta());
+}
+
+void CopyImage(const UiImage& from, GameObject& to) {
+  auto* image = to.AddComponent<UiImage>();
+  image->sprite = from.sprite;
+  image->color = from.color;
+  image->cornerRadius = from.cornerRadius;
+  image->preserveAspect = from.preserveAspect;
+  image->fillAmount = from.fillAmount;
+  image->fillMethod = from.fillMethod;
+  image->fillOrigin = from.fillOrigin;
+  image->fillClockwise = from.fillClockwise;
+  image->raycastTarget = false;
+}
+
+void CopyText(const UiText& from, GameObject& to) {
+  auto* text = to.AddComponent<UiText>();
+  text->text = from.text;
+  text->color = from.color;
+  text->fontSize = from.fontSize;
+  text->weight = from.weight;
+  text->alignment = from.alignment;
+  text->wrap = from.wrap;
+  text->outlineWidth = from.outlineWidth;
+  text->outlineColor = from.outlineColor;
+  text->bestFit = from.bestFit;
+  text->minFontSize = from.minFontSize;
+  text->raycastTarget = false;
+}
+
+void CopyLook(const GameObject& from, GameObject& to) {
+  to.transform().SetLocalScale(from.transform().localScale());
+  to.transform().SetLocalRotation(from.transform().localRotation());
+  if (const auto* image = from.GetComponent<UiImage>()) CopyImage(*image, to);
+  if (const auto* text = from.GetComponent<UiText>()) CopyText(*text, to);
+}
+
+// The children of from, with their rects, pictures and labels, under to.
+void CopyChildren(const GameObject& from, GameObject& to) {
+  for (const Transform* child : from.transform().children()) {
+    const GameObject& original = child->gameObject();
+    GameObject* copy = GameObject::Create(original.name(), &to.transform());
+    if (const auto* rect = original.GetComponent<RectTransform>()) CopyRect(*rect, *copy);
+    CopyLook(original, *copy);
+    CopyChildren(original, *copy);
+    copy->SetActive(original.activeSelf());
+  }
+}
+
+// The element named name below root, else the first element of that kind below it.
+template <class T>
+T* Named(GameObject& root, const std::string& name) {
+  T* first = nullptr;
+  for (T* found : root.GetComponentsInChildren<T>(true)) {
+    if (&found->gameObject() == &root) continue;
+    if (found->gameObject().name() == name) return found;
+    if (!first) first = found;
+  }
+  return first;
+}
+
+}  // namespace
+
+CounterCopy::Copy CounterCopy::Of(GameObject* original, Transform& dialog) {
+  const auto* rect = original ? original->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return {};
+  const Rect area = rect->CanvasRect();
+  GameObject* copy = GameObject::Create(original->name(), &dialog);
+  auto* copyRect = copy->AddComponent<RectTransform>();
+  copyRect->Place({0.5f, 0.5f}, {0, 0}, {area.width, area.height});
+  CanvasPlace::MoveTo(*copyRect, area.center());
+  if (original->GetComponent<UiImage>()) {
+    CopyLook(*original, *copy);
+  } else {
+    auto* pill = copy->AddComponent<UiImage>();
+    pill->color = kPill;
+    pill->cornerRadius = area.height / 2;
+    pill->raycastTarget = false;
+  }
+  CopyChildren(*original, *copy);
+  copy->SetActive(true);
+  return {copy, Named<UiText>(*copy, "Text"), nullptr};
+}
+
+CounterCopy::Copy CounterCopy::OfCoins(GameObject* original, Transform& dialog) {
+  Copy copy = Of(original, dialog);
+  if (!copy.text) return copy;
+  UiImage* icon = Named<UiImage>(*copy.counter, "Icon");
+  const auto* iconRect = icon ? icon->gameObject().GetComponent<RectTransform>() : nullptr;
+  const Vector2 coinSize = iconRect ? iconRect->size() * kCoinScale : Vector2{72, 72};
+  copy.flight = EffectGold::Attach(*copy.text, icon ? &icon->gameObject() : nullptr, dialog, coinSize);
+  return copy;
+}

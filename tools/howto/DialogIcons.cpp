@@ -1,0 +1,59 @@
+#include "DialogIcons.h"
+
+#include "Shapes.h"
+#include "SpriteCanvas.h"
+
+using engine::Color;
+using engine::Vector2;
+
+namespace {
+
+// A rounded face in the brick material: a vertical gradient, a darker bottom edge and a soft
+// highlight along the top, as the HUD's buttons have.
+engine::Image Face(int w, int h, float radius, Color top, Color bottom, float highlight) {
+  SpriteCanvas c(w, h);
+  const Vector2 m = c.centre();
+  const Vector2 half{w / 2.f - 2, h / 2.f - 2};
+  c.Fill([&](Vector2 p) { return Shapes::RoundedBox(p, m, half, radius); },
+         [&](Vector2 p) { return SpriteCanvas::Mix(top, bottom, engine::Mathf::Clamp01(p.y / h)); });
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, {m.x, h - 10.f}, {half.x - radius * 0.5f, 7}, 7);
+      },
+      SpriteCanvas::WithAlpha(Color::black(), 0.2f));
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, {m.x, 20}, {half.x - radius * 0.6f, 9}, 9);
+      },
+      SpriteCanvas::WithAlpha(Color::white(), highlight));
+  return c.image();
+}
+
+// The tab shown stands out bright with a gold line under its caption; a tab in the back is dim.
+engine::Image Tab(bool shown) {
+  constexpr int W = DialogIcons::kTabWidth, H = DialogIcons::kTabHeight;
+  if (!shown) return Face(W, H, 40, Color::Hex(0x323D7E), Color::Hex(0x232C62), 0.08f);
+  SpriteCanvas c(Face(W, H, 40, Color::Hex(0x6A7BE0), Color::Hex(0x3A48A8), 0.22f));
+  c.Fill(
+      [](Vector2 p) {
+        return Shapes::RoundedBox(p, {W / 2.f, H - 22.f}, {W / 2.f - 70, 5}, 5);
+      },
+      Color::Hex(0xFFC61A));
+  return c.image();
+}
+
+engine::Image ClaimButton(Color top, Color bottom, float highlight) {
+  return Face(DialogIcons::kButtonWidth, DialogIcons::kButtonHeight, 42, top, bottom, highlight);
+}
+
+}  // namespace
+
+std::vector<NamedSprite> DialogIcons::Make() {
+  return {
+      {"tab", Tab(false)},
+      {"tab-hover", Tab(true)},
+      {"mission_btn", ClaimButton(Color::Hex(0x46E58F), Color::Hex(0x1E9E5A), 0.22f)},
+      {"mission_btn2", ClaimButton(Color::Hex(0x5C9DFF), Color::Hex(0x2C5FCC), 0.2f)},
+      {"mission_btn3", ClaimButton(Color::Hex(0x5A628C), Color::Hex(0x3A416B), 0.08f)},
+  };
+}
