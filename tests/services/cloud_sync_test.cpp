@@ -83,7 +83,9 @@ TEST_F(CloudSync, CloudRecordTakenIsUsedUnchanged) {
   EXPECT_TRUE(Local().GoodsCount.empty());
   EXPECT_TRUE(Local().BallList.empty());
   EXPECT_EQ(Encode(*SaveFileRecord(SaveFile("a"))), Encode(bare)) << "the save file holds the cloud's bytes";
-  Start("a", "");
+  // A slow cloud, so the start's own sign-in (which takes the same copy again on a tie) has not
+  // answered while the splash runs: what is read is the load's.
+  Start("a", "", "", 60);
   EXPECT_EQ(Local().GoodsCount.size(), 3u) << "the next start fills in the new-player defaults";
 }
 
