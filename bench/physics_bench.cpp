@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -181,19 +181,24 @@ class RawField {
   b2World world_;
 };
 
-using Clock = std::chrono::steady_clock;
-
 // Seconds per fixed step, shown with an SI prefix (m, u).
 benchmark::Counter PerStep(const benchmark::State& state) {
   return benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The thread's own CPU time, so that the figures hold on a busy machine too.
+double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
 template <class F>
 double MicrosPerStep(F&& step, int steps = kSteps) {
-  auto start = Clock::now();
+  const double start = CpuMicros();
   for (int i = 0; i < steps; ++i) step();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / steps;
+  return (CpuMicros() - start) / steps;
 }
 
 // The game's fixed step (the whole frame of one step, and the physics world alone) against raw
