@@ -236,6 +236,18 @@ BENCHMARK(BM_EngineVersusRawBox2D)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The game's fixed step alone at 100 to 1000 balls: how its cost grows with the volley.
+void BM_GameFixedStep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  double frame = 0;
+  for (auto _ : state) {
+    EngineField field(count);
+    frame += MicrosPerStep([&] { field.Frame(); });
+  }
+  state.counters["frame_us"] = frame / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameFixedStep)->Arg(100)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_EngineFrames(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
