@@ -1,12 +1,14 @@
-// Cost of the physics path: 300 bullet balls bouncing inside a walled field of 81 static boxes
-// for 1000 fixed steps, once through the engine (components, transform sync, every contact
-// delivered to a counting callback) and once as raw Box2D with the same bodies. The combined
-// benchmark runs both in the same iteration and reports their per-step times and ratio.
+// Cost of the physics path: balls at the top speed-up bouncing inside a walled field of 81 static
+// boxes, once through the engine (the balls are swept circles as the game makes them; components,
+// transform sync, every contact delivered to a counting callback) and once as raw Box2D with the
+// same bodies as bullets. The combined benchmark runs both in the same iteration at 100, 300, 600
+// and 1000 balls and reports their per-step times and how many times faster the engine is.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -29,9 +31,10 @@ namespace {
 
 constexpr int kBalls = 300;
 constexpr int kSteps = 1000;
+constexpr int kCompareSteps = 200;  // raw Box2D takes tens of milliseconds a step at 1000 balls
 constexpr float kStep = 0.02f;
 constexpr float kRadius = 0.1f;
-constexpr float kSpeed = 20.f;
+constexpr float kSpeed = 80.f;  // the ball's speed after both speed-ups
 constexpr float kHalfWidth = 4.5f, kHalfHeight = 8.f;
 constexpr float kBoxHalf = 0.25f;
 constexpr int kBallLayer = 9, kBoxLayer = 10;
@@ -49,7 +52,7 @@ struct Field {
   std::vector<Ball> balls;
 };
 
-Field MakeField() {
+Field MakeField(int count) {
   Field f;
   f.solids.push_back({{-kHalfWidth - 0.5f, 0}, {0.5f, kHalfHeight + 1}});
   f.solids.push_back({{kHalfWidth + 0.5f, 0}, {0.5f, kHalfHeight + 1}});
@@ -61,7 +64,7 @@ Field MakeField() {
   std::uniform_real_distribution<float> x(-kHalfWidth + 0.2f, kHalfWidth - 0.2f),
       y(-kHalfHeight + 0.2f, kHalfHeight - 0.2f);
   std::uniform_real_distribution<float> angle(0, 2 * b2_pi);
-  while (static_cast<int>(f.balls.size()) < kBalls) {
+  while (static_cast<int>(f.balls.size()) < count) {
     b2Vec2 p(x(random), y(random));
     bool clear = true;
     for (const Rect& r : f.solids)
@@ -74,9 +77,11 @@ Field MakeField() {
   return f;
 }
 
-const Field& TheField() {
-  static const Field field = MakeField();
-  return field;
+const Field& TheField(int count = kBalls) {
+  static std::map<int, Field> fields;
+  auto found = fields.find(count);
+  if (found == fields.end()) found = fields.emplace(count, MakeField(count)).first;
+  return found->second;
 }
 
 // ---- Through the engine ----
@@ -93,7 +98,7 @@ class ContactCounter final : public Component {
 
 class EngineField {
  public:
-  EngineField() {
+  explicit EngineField(int count = kBalls) {
     dir_ = std::filesystem::temp_directory_path() / "qz_physics_bench";
     EngineConfig config;
     config.dataDir = dir_.string();
@@ -102,18 +107,18 @@ class EngineField {
     Physics2D::ResetSettings();
     Physics2D::IgnoreLayerCollision(kBallLayer, kBallLayer);
     auto bouncy = std::make_shared<PhysicsMaterial2D>(1.f, 0.f);
-    for (const Rect& r : TheField().solids) {
+    for (const Rect& r : TheField(count).solids) {
       GameObject* o = GameObject::Create("Box");
       o->SetLayer(kBoxLayer);
       o->transform().SetPosition(Vector2{r.center.x, r.center.y});
       o->AddComponent<BoxCollider2D>()->SetSize({2 * r.half.x, 2 * r.half.y});
     }
-    for (const Ball& b : TheField().balls) {
+    for (const Ball& b : TheField(count).balls) {
       GameObject* o = GameObject::Create("Ball");
       o->SetLayer(kBallLayer);
       o->transform().SetPosition(Vector2{b.at.x, b.at.y});
       auto* body = o->AddComponent<Rigidbody2D>();
-      body->SetBullet(true);
+      body->SetSweptCircle(true);
       auto* circle = o->AddComponent<CircleCollider2D>();
       circle->SetRadius(kRadius);
       circle->SetSharedMaterial(bouncy);
@@ -144,15 +149,15 @@ class EngineField {
 
 class RawField {
  public:
-  RawField() : world_(b2Vec2(0, 0)) {
-    for (const Rect& r : TheField().solids) {
+  explicit RawField(int count = kBalls) : world_(b2Vec2(0, 0)) {
+    for (const Rect& r : TheField(count).solids) {
       b2BodyDef def;
       def.position = r.center;
       b2PolygonShape box;
       box.SetAsBox(r.half.x, r.half.y);
       world_.CreateBody(&def)->CreateFixture(&box, 0.f);
     }
-    for (const Ball& b : TheField().balls) {
+    for (const Ball& b : TheField(count).balls) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
       def.bullet = true;
@@ -176,46 +181,72 @@ class RawField {
   b2World world_;
 };
 
-using Clock = std::chrono::steady_clock;
-
 // Seconds per fixed step, shown with an SI prefix (m, u).
 benchmark::Counter PerStep(const benchmark::State& state) {
   return benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-template <class F>
-double MicrosPerStep(F&& step) {
-  auto start = Clock::now();
-  for (int i = 0; i < kSteps; ++i) step();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kSteps;
+// The thread's own CPU time, so that the figures hold on a busy machine too.
+double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
+template <class F>
+double MicrosPerStep(F&& step, int steps = kSteps) {
+  const double start = CpuMicros();
+  for (int i = 0; i < steps; ++i) step();
+  return (CpuMicros() - start) / steps;
+}
+
+// The game's fixed step (the whole frame of one step, and the physics world alone) against raw
+// Box2D stepping the same bodies; the argument is the number of balls.
 void BM_EngineVersusRawBox2D(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
   double engineFrame = 0, enginePhysics = 0, raw = 0;
   long contacts = 0;
   for (auto _ : state) {
     {
-      EngineField field;
-      engineFrame += MicrosPerStep([&] { field.Frame(); });
+      EngineField field(count);
+      engineFrame += MicrosPerStep([&] { field.Frame(); }, kCompareSteps);
       contacts += field.contacts;
     }
     {
-      EngineField field;
-      enginePhysics += MicrosPerStep([&] { field.PhysicsStep(); });
+      EngineField field(count);
+      enginePhysics += MicrosPerStep([&] { field.PhysicsStep(); }, kCompareSteps);
     }
-    RawField rawField;
-    raw += MicrosPerStep([&] { rawField.Step(); });
+    RawField rawField(count);
+    raw += MicrosPerStep([&] { rawField.Step(); }, kCompareSteps);
   }
   double n = static_cast<double>(state.iterations());
   state.counters["engine_frame_us"] = engineFrame / n;
   state.counters["engine_physics_us"] = enginePhysics / n;
   state.counters["raw_box2d_us"] = raw / n;
-  state.counters["ratio_frame"] = engineFrame / raw;
-  state.counters["ratio_physics"] = enginePhysics / raw;
-  state.counters["contacts_per_step"] = contacts / n / kSteps;
+  state.counters["faster_frame"] = raw / engineFrame;
+  state.counters["faster_physics"] = raw / enginePhysics;
+  state.counters["contacts_per_step"] = contacts / n / kCompareSteps;
 }
-BENCHMARK(BM_EngineVersusRawBox2D)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EngineVersusRawBox2D)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The game's fixed step alone at 100 to 1000 balls: how its cost grows with the volley.
+void BM_GameFixedStep(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  double frame = 0;
+  for (auto _ : state) {
+    EngineField field(count);
+    frame += MicrosPerStep([&] { field.Frame(); });
+  }
+  state.counters["frame_us"] = frame / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameFixedStep)->Arg(100)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EngineFrames(benchmark::State& state) {
   for (auto _ : state) {

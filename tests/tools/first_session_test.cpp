@@ -11,11 +11,15 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AimFan.h"
+#include "EndlessGame.h"
 #include "GameProcess.h"
+#include "GuideReading.h"
 
 namespace {
 
@@ -137,12 +141,46 @@ class FirstSession : public ::testing::Test {
     });
     Shoot(lowest["pos"][0], lowest["pos"][1]);
   }
-  /// Volleys at the lowest brick until the level is won; false when it is lost or runs out of turns.
+  /// A volley aimed as a player who wants to win aims: the finger sweeps the fan of directions,
+  /// the guide the game draws for each is read against the board, and the best-looking one is let go.
+  void ShootByGuide() {
+    const Json play = Play();
+    const GuideReading::Board board = GuideReading::See(play);
+    BoardView view;
+    view.launchX = LaunchX(play);
+    view.launchY = LaunchY(play);
+    struct Look {
+      double value = 0, angle = 0;
+      EndlessGame::Shot shot;
+    };
+    std::vector<Look> looks;
+    const char* phase = "down";
+    auto sweep = [&](const std::vector<double>& angles) {
+      for (double angle : angles) {
+        const std::optional<EndlessGame::Shot> point = EndlessGame::AimPoint(view, angle);
+        if (!point) continue;
+        Touch(phase, point->x, point->y);
+        phase = "drag";
+        looks.push_back({GuideReading::Value(board, GuideReading::Guide(Play())), angle, *point});
+      }
+      std::stable_sort(looks.begin(), looks.end(), [](const Look& a, const Look& b) { return a.value > b.value; });
+    };
+    const std::vector<double> even = AimFan::Even(21);
+    sweep(even);
+    ASSERT_FALSE(looks.empty()) << "no direction can be aimed";
+    std::vector<double> finalists;
+    for (size_t k = 0; k < std::min<size_t>(2, looks.size()); ++k) finalists.push_back(looks[k].angle);
+    sweep(AimFan::Around(finalists, even[1] - even[0], 2));
+    const EndlessGame::Shot shot = looks.front().shot;
+    Touch("drag", shot.x, shot.y);
+    Touch("up", shot.x, shot.y);
+  }
+  /// Volleys aimed by the guide until the level is won; false when it is lost or runs out of turns.
   bool PlayToWin(int maxTurns = 40) {
     for (int turn = 0; turn < maxTurns; ++turn) {
       if (Holds("won")) return true;
       if (Bricks(Play()).empty()) return Until("won", 3);
-      ShootAtLowestBrick();
+      ShootByGuide();
       const Turn end = AwaitTurn();
       if (end == Turn::Won) return true;
       if (end != Turn::Aiming) return false;

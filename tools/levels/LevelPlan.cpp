@@ -84,9 +84,9 @@ const std::map<int, std::string> kWords{
     {80, "OK"}, {100, "WOW"}, {120, "YES"}, {140, "ACE"}, {160, "MAX"}, {180, "TOP"}, {200, "WIN"},
 };
 
-// Levels whose three drawings stacked a board the level checker could not clear with the level's
-// balls: they leave out the lowest drawing, the one the first volleys meet.
-const std::vector<int> kWithoutLowestDrawing{152, 192};
+// Levels whose drawings stacked a board the level checker could not clear with the level's balls:
+// they leave out the lowest drawing, the one the first volleys meet.
+const std::vector<int> kWithoutLowestDrawing{152, 189, 192, 193};
 
 const std::vector<std::string> kDrawings{
     "arrow_up", "arrow_down", "diamond", "diamond_hollow", "heart",   "checker",   "gates",  "frame",

@@ -213,6 +213,7 @@ void Collider2D::CreateShape() {
 
 void Collider2D::DestroyShape() {
   if (!fixture_) return;
+  if (attached_ && attached_->swept_) world_->EndSweptTriggers(*attached_);
   fixture_->GetBody()->DestroyFixture(fixture_);
   fixture_ = nullptr;
 }

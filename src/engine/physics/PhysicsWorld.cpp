@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/LayerContactFilter.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SweptCircleSolver.h"
 
 namespace engine {
 namespace {
@@ -76,6 +78,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
       filter_(std::make_unique<LayerContactFilter>()),
       recorder_(std::make_unique<ContactRecorder>()),
       kinematic_(std::make_unique<KinematicTriggerTracker>()),
+      swept_(std::make_unique<SweptCircleSolver>()),
       matrixVersion_(settings.version) {
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(recorder_.get());
@@ -88,6 +91,8 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Remove(Rigidbody2D* body) { EraseAll(bodies_, body); }
+
+void PhysicsWorld::EndSweptTriggers(Rigidbody2D& body) { SweptCircleSolver::EndTriggers(body, *recorder_); }
 
 void PhysicsWorld::Remove(Collider2D* collider) {
   EraseAll(colliders_, collider);
@@ -106,6 +111,8 @@ void PhysicsWorld::SyncTransforms() {
   }
   for (Rigidbody2D* body : bodies_) body->SyncFromTransform();
   for (Collider2D* collider : colliders_) collider->Sync();
+  // Shapes may have come or gone: each body goes to the solver its shapes allow.
+  for (Rigidbody2D* body : bodies_) body->UpdateSimulation();
   if (matrixVersion_ != settings_.version) {
     matrixVersion_ = settings_.version;
     RefilterAll();
@@ -120,7 +127,7 @@ void PhysicsWorld::RefilterAll() {
 int PhysicsWorld::SubSteps(float dt) const {
   float fastest = 0;
   for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
-    if (body->GetType() == b2_dynamicBody && body->IsAwake())
+    if (body->GetType() == b2_dynamicBody && body->IsEnabled() && body->IsAwake())
       fastest = std::max(fastest, body->GetLinearVelocity().LengthSquared());
   const float travel = std::sqrt(fastest) * dt;
   return std::clamp(static_cast<int>(std::ceil(travel / kMaxTravelPerSubStep)), 1, kMaxSubSteps);
@@ -131,6 +138,9 @@ void PhysicsWorld::Step(float dt) {
   const int pieces = SubSteps(dt);
   lastStep_ = {};
   lastStep_.pieces = pieces;
+  const auto sweptStart = std::chrono::steady_clock::now();
+  swept_->Step(*world_, bodies_, dt, *recorder_);
+  lastStep_.sweptMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - sweptStart).count();
   for (int piece = 0; piece < pieces; ++piece) {
     world_->Step(dt / pieces, kVelocityIterations, kPositionIterations);
     const b2Profile& profile = world_->GetProfile();

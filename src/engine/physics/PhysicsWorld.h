@@ -18,6 +18,7 @@ class Rigidbody2D;
 class ContactRecorder;
 class LayerContactFilter;
 class KinematicTriggerTracker;
+class SweptCircleSolver;
 struct PhysicsSettings;
 
 /// Where the time of the last step went inside Box2D, summed over its pieces.
@@ -27,6 +28,7 @@ struct PhysicsStepProfile {
   float collideMs = 0;     // narrow phase
   float solveMs = 0;       // islands, solver and broad phase
   float continuousMs = 0;  // the time-of-impact pass
+  float sweptMs = 0;       // the swept-circle solver, outside Box2D
 };
 
 class PhysicsWorld {
@@ -61,6 +63,8 @@ class PhysicsWorld {
   void Remove(Collider2D* collider);
   /// The collider lost its body; it finds a new one at the next sync.
   void QueueAttach(Collider2D* collider) { pendingAttach_.push_back(collider); }
+  /// The swept body leaves the triggers it is inside.
+  void EndSweptTriggers(Rigidbody2D& body);
   void RefilterAll();
   /// How many equal pieces the step of dt is cut into, from the fastest dynamic body's travel.
   int SubSteps(float dt) const;
@@ -71,6 +75,7 @@ class PhysicsWorld {
   std::unique_ptr<LayerContactFilter> filter_;
   std::unique_ptr<ContactRecorder> recorder_;
   std::unique_ptr<KinematicTriggerTracker> kinematic_;
+  std::unique_ptr<SweptCircleSolver> swept_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> pendingAttach_;

@@ -73,16 +73,41 @@ void Rigidbody2D::AdoptColliders() {
 }
 
 void Rigidbody2D::OnEnable() {
-  if (body_) body_->SetEnabled(true);
+  enabled_ = true;
+  UpdateSimulation();
 }
 
 void Rigidbody2D::OnDisable() {
-  if (body_) body_->SetEnabled(false);
+  enabled_ = false;
+  UpdateSimulation();
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   type_ = type;
   if (body_) body_->SetType(ToBox2D(type));
+  UpdateSimulation();
+}
+
+void Rigidbody2D::SetSweptCircle(bool swept) {
+  sweptCircle_ = swept;
+  UpdateSimulation();
+}
+
+void Rigidbody2D::UpdateSimulation() {
+  if (!body_) return;
+  const b2Fixture* fixture = body_->GetFixtureList();
+  const bool circle = !fixture || (!fixture->GetNext() && fixture->GetType() == b2Shape::e_circle);
+  if (sweptCircle_ && !circle && !warnedShape_) {
+    warnedShape_ = true;
+    Log::Warning("Rigidbody2D on \"" + gameObject().Path() +
+                 "\": a swept circle needs one circle shape; Box2D moves it instead");
+  }
+  const bool swept = sweptCircle_ && circle && type_ == RigidbodyType2D::Dynamic;
+  // Leaving the solver (or the simulation) ends its trigger overlaps, as Box2D does for its own.
+  if (swept_ && (!swept || !enabled_)) world_->EndSweptTriggers(*this);
+  swept_ = swept;
+  const bool inBox2D = enabled_ && !swept_;
+  if (body_->IsEnabled() != inBox2D) body_->SetEnabled(inBox2D);
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -94,7 +119,7 @@ Vector2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
   if (!body_) return;
   float limit = b2_maxTranslation / Time::fixedDeltaTime();
-  if (velocity.sqrMagnitude() > limit * limit && !warnedSpeed_) {
+  if (!swept_ && velocity.sqrMagnitude() > limit * limit && !warnedSpeed_) {
     warnedSpeed_ = true;
     Log::Warning("Rigidbody2D on \"" + gameObject().Path() + "\": speed " + std::to_string(velocity.magnitude()) +
                  " is above the " + std::to_string(limit) + " units per second that one step can move");
@@ -123,7 +148,7 @@ void Rigidbody2D::WakeUp() {
   if (body_) body_->SetAwake(true);
 }
 
-bool Rigidbody2D::simulated() const { return body_ && body_->IsEnabled(); }
+bool Rigidbody2D::simulated() const { return body_ && enabled_; }
 
 Vector2 Rigidbody2D::position() const {
   if (!body_) return current_;
@@ -155,7 +180,7 @@ void Rigidbody2D::SyncFromTransform() {
 
 void Rigidbody2D::WriteToTransform() {
   previous_ = current_;
-  if (!body_ || type_ == RigidbodyType2D::Static || !body_->IsEnabled() || !body_->IsAwake()) return;
+  if (!body_ || type_ == RigidbodyType2D::Static || !enabled_ || !body_->IsAwake()) return;
   const b2Vec2& p = body_->GetPosition();
   current_ = {p.x, p.y};
   uint64_t before = transform().version();

@@ -7,10 +7,14 @@
 //
 // Speeds must stay below Physics2D::kMaxSpeed (100 units per second at the 0.02 s step): Box2D
 // cuts faster bodies down to it, so SetVelocity logs a warning (once per body) above it.
+//
+// A dynamic body marked as a swept circle (one circle shape that only ever needs to meet static
+// and kinematic shapes: a ball) is moved by the engine's own exact solver instead of Box2D.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 class b2Body;
@@ -38,6 +42,11 @@ class Rigidbody2D final : public Component {
   /// Bullets get continuous collision against other moving bodies too, not only static ones.
   bool bullet() const { return bullet_; }
   void SetBullet(bool bullet);
+  /// Moved by the swept-circle solver: an exact path against static and kinematic shapes, no
+  /// tunnelling at any speed, triggers in path order, no spin. Taken only while the body is
+  /// dynamic with at most one shape, a circle; otherwise Box2D moves it (logged once).
+  bool sweptCircle() const { return sweptCircle_; }
+  void SetSweptCircle(bool swept);
   /// A sleeping body is not simulated until something wakes it. Sleep also stops it
   /// (velocity zero); moving its transform does not wake it.
   bool IsSleeping() const;
@@ -65,23 +74,31 @@ class Rigidbody2D final : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider2D;
+  friend class SweptCircleSolver;
 
   /// Before a step or a query: teleports the body when game code moved the transform.
   void SyncFromTransform();
   /// After a step: the new position goes into the transform.
   void WriteToTransform();
   void AdoptColliders();
+  /// Hands the body to Box2D or to the swept solver, as its flag and shapes now say.
+  void UpdateSimulation();
 
   RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
   bool bullet_ = false;
+  bool sweptCircle_ = false;
+  bool swept_ = false;        // moved by the swept solver now
+  bool enabled_ = false;      // component enabled and object active
+  bool warnedShape_ = false;  // a swept body with the wrong shapes is logged once
   bool interpolate_ = false;
   bool warnedSpeed_ = false;  // the too-fast warning is logged once per body
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
-  std::vector<Collider2D*> colliders_;  // colliders whose shapes are on this body
-  uint64_t syncedVersion_ = 0;          // transform version after the last sync or write-back
-  float z_ = 0;                         // the transform's z, which the simulation keeps
-  Vector2 previous_, current_;          // positions after the last two steps
+  std::vector<Collider2D*> colliders_;              // colliders whose shapes are on this body
+  uint64_t syncedVersion_ = 0;                      // transform version after the last sync or write-back
+  float z_ = 0;                                     // the transform's z, which the simulation keeps
+  Vector2 previous_, current_;                      // positions after the last two steps
+  std::vector<Handle<Collider2D>> triggersInside_;  // the swept solver's open trigger overlaps
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ GameObject* BuildBall(engine::Transform* parent) {
   static const auto elastic = std::make_shared<engine::PhysicsMaterial2D>(1.f, 0.f);
   GameObject* root = TemplateParts::Root("Ball", parent, PlayLayers::kBall);
   auto* body = root->AddComponent<engine::Rigidbody2D>();
-  body->SetBullet(true);
+  // Balls meet only walls, bricks and triggers: the engine's exact swept solver moves them.
+  body->SetSweptCircle(true);
   body->SetInterpolate(true);
   auto* circle = root->AddComponent<engine::CircleCollider2D>();
   circle->SetRadius(PlayTemplates::kBallRadius);
