@@ -17,16 +17,6 @@ using platform::SavedGameMetadata;
 
 namespace {
 
-json MetaJson(const SavedGameMetadata& m) {
-  return {{"account", m.account},
-          {"name", m.name},
-          {"totalPlayedMs", m.totalPlayedMs},
-          {"description", m.description},
-          {"lastModifiedMs", m.lastModifiedMs},
-          {"revision", m.revision},
-          {"size", m.size}};
-}
-
 // The copy the cloud holds now for the signed-in account, else for the stored one.
 json CloudCopy(const CloudService& service, const std::string& stored) {
   const std::string account = service.IsAuthenticated() ? service.UserId() : stored;
@@ -34,7 +24,7 @@ json CloudCopy(const CloudService& service, const std::string& stored) {
   std::string error;
   std::optional<SavedGameMetadata> meta = service.store().Open(account, GooglePlayGame::GOOGLE_DATA_FILE, error);
   if (!meta || meta->revision == 0) return nullptr;
-  return MetaJson(*meta);
+  return platform::MetadataJson(*meta);
 }
 
 json CloudState() {
@@ -46,7 +36,7 @@ json CloudState() {
   json out = {{"storedAccount", stored},
               {"useGooglePlay", data && data->IsUseGooglePlay()},
               {"needUpdate", GameData::needUpdate},
-              {"game", game && game->game ? MetaJson(*game->game) : json()}};
+              {"game", game && game->game ? platform::MetadataJson(*game->game) : json()}};
   if (service) {
     out["signedIn"] = service->IsAuthenticated();
     out["account"] = service->UserId();

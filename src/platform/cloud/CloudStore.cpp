@@ -17,16 +17,6 @@ constexpr char kMagic[] = "QZCLOUD-SAVE 1\n";
 constexpr size_t kMagicSize = sizeof kMagic - 1;
 constexpr size_t kMaxNameLength = 64;
 
-json MetaJson(const SavedGameMetadata& m) {
-  return {{"account", m.account},
-          {"name", m.name},
-          {"totalPlayedMs", m.totalPlayedMs},
-          {"description", m.description},
-          {"lastModifiedMs", m.lastModifiedMs},
-          {"revision", m.revision},
-          {"size", m.size}};
-}
-
 bool ParseMeta(const json& j, SavedGameMetadata& m) {
   if (!j.is_object()) return false;
   try {
@@ -44,7 +34,7 @@ bool ParseMeta(const json& j, SavedGameMetadata& m) {
 }
 
 std::vector<uint8_t> Encode(const SavedGameMetadata& meta, const std::vector<uint8_t>& bytes) {
-  const std::string head = std::string(kMagic) + MetaJson(meta).dump() + "\n";
+  const std::string head = std::string(kMagic) + MetadataJson(meta).dump() + "\n";
   std::vector<uint8_t> out(head.begin(), head.end());
   out.insert(out.end(), bytes.begin(), bytes.end());
   return out;

@@ -3,6 +3,7 @@
 // description the game last committed, when it changed and its revision (0: never committed).
 // A plain value handed to the game with every open, commit and selection.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace platform {
@@ -22,5 +23,8 @@ struct SavedGameMetadataUpdate {
   int64_t totalPlayedMs = 0;
   std::string description;
 };
+
+/// The metadata as one JSON object: the saved game's header line on disk and the driver's view.
+nlohmann::json MetadataJson(const SavedGameMetadata& m);
 
 }  // namespace platform
