@@ -1,10 +1,12 @@
-// quellzor-howto: draws the how-to-play panel's nine pages (Sprites/howto/tut1..tut9) and the
-// HUD's icons (Sprites/hud_*, the bonus, sight and mission pictures) and writes them as PNG files.
+// quellzor-howto: draws the how-to-play panel's nine pages (Sprites/howto/tut1..tut9), the HUD's
+// icons (Sprites/hud_*, the bonus, sight and mission pictures) and the dialogs' buttons, tabs and
+// switches, and writes them as PNG files.
 // Usage: quellzor-howto [ASSETS_DIR]; without an argument the source tree's assets folder, where
 // they are checked in. The pages are drawn from the play pictures already in ASSETS_DIR/Sprites.
 #include <filesystem>
 #include <iostream>
 
+#include "DialogIcons.h"
 #include "HowtoPages.h"
 #include "HudIcons.h"
 #include "engine/render/ImageIO.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   }
   int written = 0;
   if (!Write(HudIcons::Make(), assets / "Sprites", written)) return 1;
+  if (!Write(DialogIcons::Make(), assets / "Sprites", written)) return 1;
   if (!Write(HowtoPages::Make(assets.string()), assets / "Sprites" / "howto", written)) return 1;
   std::cout << "quellzor-howto: wrote " << written << " pictures to " << (assets / "Sprites").string() << "\n";
   return 0;
