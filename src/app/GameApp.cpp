@@ -5,6 +5,7 @@
 #include "app/AdsDriverHooks.h"
 #include "app/AppPaths.h"
 #include "app/DemoDriverHooks.h"
+#include "app/DialogsDriverHooks.h"
 #include "app/EndlessDriverHooks.h"
 #include "app/EndPanelsDriverHooks.h"
 #include "app/HudDriverHooks.h"
@@ -62,6 +63,7 @@ void GameApp::RegisterDriverHooks() {
   SkillDriverHooks::Register();
   EndPanelsDriverHooks::Register();
   HudDriverHooks::Register();
+  DialogsDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,

@@ -58,7 +58,7 @@ void PlaySkill<C>::PlayClick() {
 template <class C>
 void PlaySkill<C>::OpenShop() {
   if (BackDeviceGame::instance)
-    BackDeviceGame::instance->ShopBtnClick();
+    BackDeviceGame::instance->ShopForCoins();
   else
     engine::Log::Warning("the shop cannot open: this play scene has no HUD");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "play/ObjectPoolerManager.h"
+#include "scenes/templates/DialogTemplates.h"
 #include "scenes/templates/PlayTemplates.h"
 #include "screens/Bootrap.h"
 #include "screens/ControlSound.h"
@@ -26,6 +27,7 @@ void Keep(const char* name, Args&&... args) {
 
 void StartScene::Register() {
   RegisterPlayTemplates();
+  RegisterDialogTemplates();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 

@@ -17,6 +17,9 @@
 #include "screens/GameManager.h"
 #include "screens/HowtoPlay.h"
 #include "screens/SettingPause.h"
+#include "screens/UIBuyItem.h"
+#include "screens/UIDialog.h"
+#include "screens/UIShop.h"
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;
@@ -55,7 +58,8 @@ void BackDeviceGame::OnDestroy() {
 // ---- Back key ----
 
 void BackDeviceGame::Update() {
-  if (engine::Input::GetBackKeyDown()) OnBackKey();
+  // A dialog opened inside the HUD closes before any panel under it.
+  if (engine::Input::GetBackKeyDown() && !UIDialog::CloseTop(gameObject())) OnBackKey();
   RefreshNum();
 }
 
@@ -183,11 +187,17 @@ void BackDeviceGame::ShowGoal(const std::string& title, int progress, int target
 
 // ---- Dialogs ----
 
-void BackDeviceGame::AddBallsBtnClick() { OpenDialog(kItemDialog); }
+void BackDeviceGame::AddBallsBtnClick() {
+  UIBuyItem::Open(&gameObject(), UIBuyItem::kAddBalls, StarObject, GoldObject);
+}
 
-void BackDeviceGame::AimAssistBtnClick() { OpenDialog(kItemDialog); }
+void BackDeviceGame::AimAssistBtnClick() {
+  UIBuyItem::Open(&gameObject(), UIBuyItem::kAimAssist, StarObject, GoldObject);
+}
 
-void BackDeviceGame::ShopBtnClick() { OpenDialog(kShopDialog); }
+void BackDeviceGame::ShopBtnClick() { UIShop::Open(&gameObject(), UIShop::kTabBalls, StarObject, GoldObject); }
+
+void BackDeviceGame::ShopForCoins() { UIShop::Open(&gameObject(), UIShop::kTabCoins, StarObject, GoldObject); }
 
 void BackDeviceGame::MissionBtnClick() { OpenDialog(kMissionDialog); }
 

@@ -78,15 +78,15 @@ class BackDeviceGame : public engine::Component {
   /// The red point with the mission button's tab, and the goal line.
   void RefreshRedPoint();
 
-  // ---- Buttons (each dialog opens inside the HUD) ----
+  // ---- Buttons (each dialog opens inside the HUD with the HUD's counters) ----
   void AddBallsBtnClick();
   void AimAssistBtnClick();
-  /// Also opened when a booster, an undo or a continue cannot be paid.
+  /// The shop on its ball-skins tab.
   void ShopBtnClick();
+  /// The shop on its coins tab: a booster, an undo or a continue cannot be paid.
+  void ShopForCoins();
   void MissionBtnClick();
 
-  static constexpr const char* kShopDialog = "Prefab/shop";
-  static constexpr const char* kItemDialog = "Prefab/buyitem";
   static constexpr const char* kMissionDialog = "Prefab/mission";
 
  private:

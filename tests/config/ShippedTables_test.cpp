@@ -61,7 +61,7 @@ const char* const kShownTexts[] = {
     "Add 20 balls in each game within 30 minutes, and increase the 3-star probability by 30%",
     "Effective Time", "x50", "Buy",
     // settings, language and rate dialogs
-    "Setting", "Language", "Sound", "Cloud Sync", "Google Login", "Rate Us", "Share", "Rate",
+    "Setting", "Language", "English", "Sound", "Cloud Sync", "Cloud Login", "Rate Us", "Share", "Rate",
     "Enjoying Super Quellzor?", "Give us a 5 star review.",
 };
 
