@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kBoughtWithCoins = 4;
 /// The caption moves right of the coin icon while a price is shown.
-constexpr float kPriceShift = 28;
+constexpr float kPriceShift = 34;
 
 GameData* Data() {
   GameData* data = GameData::instance.get();

@@ -1,6 +1,6 @@
 #pragma once
 // The shop ("Prefab/shop"): a coins tab with the free coins of a rewarded ad and a ball-skins tab
-// with one CellShopBall per skin of the ball table, six to a page. Made inside the screen that
+// with one CellShopBall per skin of the ball table, a page of them at a time. Made inside the screen that
 // opens it (the HUD, the menu, the item dialog) with that screen's star and coin counters, which
 // it shows copied above itself; it lives until it is closed.
 #include <string>

@@ -84,14 +84,18 @@ TEST_F(Shop, TheCoinPillOpensTheSkinsWithTheHudsCountersAndACellPerSkin) {
   EXPECT_TRUE(sunset["originalShown"].get<bool>());
   EXPECT_EQ(sunset["labels"]["OriginalVal"], "1250");
 
-  // Six skins to a page; the second page holds the rest.
-  EXPECT_EQ(shop["pages"], 2);
-  EXPECT_EQ(shop["labels"]["TxtPage"], "1/2");
-  for (const Json& cell : shop["cells"]) EXPECT_EQ(cell["shown"], cell["id"].get<int>() <= 6) << cell["id"];
-  Call("Shop", "NextPage");
+  // Four skins to a page, in table order, the paging buttons only where there is a page to go to.
+  EXPECT_EQ(shop["pages"], 3);
+  EXPECT_EQ(shop["labels"]["TxtPage"], "1/3");
+  for (const Json& cell : shop["cells"]) EXPECT_EQ(cell["shown"], cell["id"].get<int>() <= 4) << cell["id"];
+  EXPECT_FALSE(driver.Until("button:ButPrevious", 0).ok);
+  for (int turn = 0; turn < 3; ++turn) Call("Shop", "NextPage");
   const Json turned = Dialog("UIShop");
-  for (const Json& cell : turned["cells"]) EXPECT_EQ(cell["shown"], cell["id"].get<int>() > 6) << cell["id"];
-  EXPECT_EQ(Dialog("UIShop")["labels"]["TxtPage"], "2/2");
+  EXPECT_EQ(turned["labels"]["TxtPage"], "3/3") << "no page past the last";
+  for (const Json& cell : turned["cells"]) EXPECT_EQ(cell["shown"], cell["id"].get<int>() > 8) << cell["id"];
+  EXPECT_FALSE(driver.Until("button:ButNext", 0).ok);
+  Call("Shop", "PreviousPage");
+  EXPECT_EQ(Dialog("UIShop")["labels"]["TxtPage"], "2/3");
 
   Call("Shop", "TabBtnClick", {{"index", 0}});
   EXPECT_EQ(Dialog("UIShop")["tabs"], Json({"Sprites/tab-hover", "Sprites/tab"}));

@@ -177,7 +177,7 @@ Vector2 RenderSystem::MeasureScreenText(const std::string& text, float fontSize,
   if (k <= 0) return {};
   TextStyle style = ScreenTextStyle(text, fontSize, weight, outlineWidth, wrapWidth, TextAlign::Center, k);
   if (style.pixelSize < 1) return {};
-  return backend_->MeasureText(style, text) / k;
+  return (measuring_ ? *measuring_ : *backend_).MeasureText(style, text) / k;
 }
 
 void RenderSystem::AddScreenSource(ScreenSource* source) {
@@ -189,7 +189,7 @@ void RenderSystem::RemoveScreenSource(ScreenSource* source) { std::erase(screenS
 
 // ---- Frame ----
 
-void RenderSystem::RenderFrame() {
+void RenderSystem::SubmitScreenSources() {
   // Sources may add or remove sources while submitting: walk a copy.
   std::vector<ScreenSource*> sources = screenSources_;
   for (ScreenSource* source : sources)
@@ -199,7 +199,10 @@ void RenderSystem::RenderFrame() {
                    [](const ScreenItem& a, const ScreenItem& b) { return a.order < b.order; });
   shownScreen_ = std::move(pendingScreen_);
   pendingScreen_.clear();
+}
 
+void RenderSystem::RenderFrame() {
+  SubmitScreenSources();
   RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
   backend_->BeginFrame(ClearColor());
   if (backend_->KeepsDraws()) DrawFrame(pass);
@@ -358,6 +361,9 @@ std::optional<Image> RenderSystem::CaptureFrame() {
   if (!offscreen) return std::nullopt;
   std::unordered_map<const Texture*, TextureId> uploaded;
   RenderBackend& target = *offscreen;
+  measuring_ = &target;
+  SubmitScreenSources();
+  measuring_ = nullptr;
   RenderPass pass = MakePass(target, [&](const Texture* t) {
     auto [it, fresh] = uploaded.try_emplace(t, 0);
     if (fresh) it->second = target.CreateTexture(t->image());

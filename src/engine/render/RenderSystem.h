@@ -94,6 +94,8 @@ class RenderSystem {
   Vector2 MeasureScreenText(const std::string& text, float fontSize,
                             FontWeight weight = FontWeight::Regular, float wrapWidth = 0,
                             float outlineWidth = 0);
+  /// Who measures text now (the backend, or a screenshot's renderer), so fitted sizes are kept per measurer.
+  const void* Measurer() const { return measuring_ ? measuring_ : backend_.get(); }
   /// A source stays registered until removed; remove it before it is destroyed.
   void AddScreenSource(ScreenSource* source);
   void RemoveScreenSource(ScreenSource* source);
@@ -114,6 +116,8 @@ class RenderSystem {
   struct ScreenItem;
   Color ClearColor() const;
   RenderPass MakePass(RenderBackend& target, std::function<TextureId(const Texture*)> resolve);
+  /// Every screen source's draws of this frame, sorted, become the screen to draw.
+  void SubmitScreenSources();
   void DrawFrame(RenderPass& pass);
   void PaintBackground(RenderPass& pass, PixelRect area);
   void DrawWorld(RenderPass& pass);
@@ -126,6 +130,9 @@ class RenderSystem {
   void ReleaseTextures();
 
   std::unique_ptr<RenderBackend> backend_;
+  /// Measures the labels while a headless screenshot fits them again: the software renderer
+  /// that draws the picture, whose glyphs the null backend only estimates.
+  RenderBackend* measuring_ = nullptr;
   FontLibrary fonts_;
   std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
   Texture* dot_ = nullptr;

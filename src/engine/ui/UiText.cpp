@@ -40,7 +40,7 @@ float UiText::FittedFontSize(Vector2 box) const {
 
 float UiText::Fit(RenderSystem& system, float k, Vector2 box) const {
   if (!bestFit || text.empty()) return fontSize;
-  FitKey key{text, fontSize, k, minFontSize, outlineWidth, box, weight, wrap};
+  FitKey key{text, fontSize, k, minFontSize, outlineWidth, box, weight, wrap, system.Measurer()};
   if (cachedSize_ > 0 && key == cacheKey_) return cachedSize_;
 
   // Measured in picture pixels, outline included.

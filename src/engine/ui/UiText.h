@@ -44,6 +44,7 @@ class UiText : public Graphic {
     Vector2 box;
     FontWeight weight = FontWeight::Regular;
     bool wrap = false;
+    const void* measurer = nullptr;  // a screenshot's renderer measures otherwise than the frame's
     bool operator==(const FitKey&) const = default;
   };
   mutable FitKey cacheKey_;

@@ -41,7 +41,7 @@ Row BuildRow(const std::string& name, Transform* box, float y, const Sprite& ico
       ->cornerRadius = 40;
   Button* button = pressable ? rect->gameObject().AddComponent<Button>() : nullptr;
   P::Picture("Icon", &rect->transform(), {-320, 2}, {80, 80}, icon);
-  UiText* caption = D::Caption("Caption", &rect->transform(), {-55, 4}, {410, 96}, 50, Color::white(), true);
+  UiText* caption = D::Caption("Caption", &rect->transform(), {-40, 4}, {440, 96}, 50, Color::white(), true);
   return {&rect->gameObject(), button, caption};
 }
 

@@ -30,10 +30,10 @@ constexpr Vector2 kBoxAt{0, -175};
 constexpr Vector2 kBoxSize{1010, 1490};
 constexpr Vector2 kPageAt{0, -152};
 constexpr Vector2 kPageSize{kBoxSize.x - 20, 1165};
-constexpr Vector2 kCellSize{316, 500};
-// Three skins across and two down make a page.
-constexpr Vector2 kCellPlaces[] = {{-326, 322}, {0, 322}, {326, 322}, {-326, -188}, {0, -188}, {326, -188}};
-constexpr float kPagingY = -512;
+constexpr Vector2 kCellSize{476, 500};
+// Two skins across and two down make a page: wide enough for every language's captions.
+constexpr Vector2 kCellPlaces[] = {{-245, 318}, {245, 318}, {-245, -198}, {245, -198}};
+constexpr float kPagingY = -518;
 
 RectTransform* Centred(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, {0.5f, 0.5f}, at, size);
@@ -69,27 +69,27 @@ void BuildCoinsPage(UIShop& shop, Transform* box) {
   P::OnClick(free, &shop, [](UIShop& s) { s.BuyBtnClick(1); });
 }
 
-// The skins, six to a page, and the paging under them.
+// The skins, four to a page, and the paging under them.
 void BuildBallsPage(UIShop& shop, Transform* box) {
   Transform* page = &Page(shop, box, "ViewBalls")->transform();
   RectTransform* list = Centred("BallList", page, {0, 0}, kPageSize);
   shop.ballList = &list->gameObject();
   shop.ballPlaces.assign(std::begin(kCellPlaces), std::end(kCellPlaces));
-  Button* previous = D::FlatButton("ButPrevious", page, {-300, kPagingY}, {200, 120}, F::kButtonBlue);
+  Button* previous = D::FlatButton("ButPrevious", page, {-300, kPagingY}, {200, 110}, F::kButtonBlue);
   P::Picture("Arrow", &previous->transform(), {0, 0}, {80, 80}, PlaySprites::Load("hud_arrow_left"));
   P::OnClick(previous, &shop, [](UIShop& s) { s.PreviousPage(); });
   shop.butPrevious = &previous->gameObject();
   shop.pageTxt = P::Label("TxtPage", page, {0, kPagingY}, {240, 90}, 56, Color::white());
-  Button* next = D::FlatButton("ButNext", page, {300, kPagingY}, {200, 120}, F::kButtonGreen);
+  Button* next = D::FlatButton("ButNext", page, {300, kPagingY}, {200, 110}, F::kButtonGreen);
   P::Picture("Arrow", &next->transform(), {0, 0}, {80, 80}, PlaySprites::Load("hud_arrow_right"));
   P::OnClick(next, &shop, [](UIShop& s) { s.NextPage(); });
   shop.butNext = &next->gameObject();
 }
 
-// The former price with a line through it.
+// The former price with a line through it, under the discount badge.
 UiText* BuildOriginalVal(Transform* cell) {
-  UiText* label = P::Label("OriginalVal", cell, {0, -105}, {200, 42}, 36, D::kDimCaption);
-  RectTransform* strike = Centred("Strike", &label->transform(), {0, -1}, {110, 5});
+  UiText* label = P::Label("OriginalVal", cell, {-160, 150}, {120, 44}, 36, D::kDimCaption);
+  RectTransform* strike = Centred("Strike", &label->transform(), {0, -1}, {100, 5});
   F::AddUiImage(strike->gameObject(), {}, P::kRed);
   return label;
 }
@@ -120,23 +120,23 @@ GameObject* ShopTemplate::BuildCell(Transform* parent) {
   auto* cell = root->AddComponent<CellShopBall>();
   Transform* t = &rect->transform();
 
-  cell->Pic = P::Picture("Pic", t, {0, 150}, {170, 170}, {});
-  RectTransform* off = Centred("OffIcon", t, {-90, 205}, {120, 56});
-  F::AddUiImage(off->gameObject(), {}, P::kRed)->cornerRadius = 28;
-  cell->OffTxt = P::Label("OffTxt", &off->transform(), {0, 2}, {108, 48}, 34, Color::white());
+  cell->Pic = P::Picture("Pic", t, {0, 140}, {200, 200}, {});
+  RectTransform* off = Centred("OffIcon", t, {-160, 205}, {130, 60});
+  F::AddUiImage(off->gameObject(), {}, P::kRed)->cornerRadius = 30;
+  cell->OffTxt = P::Label("OffTxt", &off->transform(), {0, 2}, {124, 52}, 38, Color::white());
   cell->OffIcon = &off->gameObject();
 
-  cell->Name = P::Label("Name", t, {0, 35}, {290, 56}, 46, P::kTitle);
-  cell->Desc1Name = D::Caption("Desc1Name", t, {-54, -18}, {188, 42}, 30, D::kCaption, true);
-  cell->Desc1 = D::Caption("Desc1", t, {94, -18}, {108, 42}, 32, Color::white(), false);
-  cell->Desc2Name = D::Caption("Desc2Name", t, {-54, -60}, {188, 42}, 30, D::kCaption, true);
-  cell->Desc2 = D::Caption("Desc2", t, {94, -60}, {108, 42}, 32, Color::white(), false);
+  cell->Name = P::Label("Name", t, {0, 5}, {430, 68}, 50, P::kTitle);
+  cell->Desc1Name = D::Caption("Desc1Name", t, {-58, -42}, {316, 44}, 32, D::kCaption, true);
+  cell->Desc1 = D::Caption("Desc1", t, {162, -42}, {110, 44}, 34, Color::white(), false);
+  cell->Desc2Name = D::Caption("Desc2Name", t, {-58, -84}, {316, 44}, 32, D::kCaption, true);
+  cell->Desc2 = D::Caption("Desc2", t, {162, -84}, {110, 44}, 34, Color::white(), false);
   cell->OriginalVal = BuildOriginalVal(t);
 
-  Button* button = D::PictureButton("BtnBuy", t, {0, -175}, {280, 120}, "mission_btn");
+  Button* button = D::PictureButton("BtnBuy", t, {0, -180}, {320, 120}, "mission_btn");
   cell->BtnImg = button->gameObject().GetComponent<UiImage>();
-  cell->GoldIcon = &P::Picture("GoldIcon", &button->transform(), {-88, 2}, {60, 60}, EndPanelArt::Coin())->gameObject();
-  cell->BtnTxt = P::Label("BtnTxt", &button->transform(), {0, 4}, {180, 90}, 50, Color::white());
+  cell->GoldIcon = &P::Picture("GoldIcon", &button->transform(), {-100, 2}, {64, 64}, EndPanelArt::Coin())->gameObject();
+  cell->BtnTxt = P::Label("BtnTxt", &button->transform(), {0, 4}, {220, 90}, 54, Color::white());
   P::OnClick(button, cell, [](CellShopBall& c) { c.BtnClick(); });
   return root;
 }
