@@ -74,13 +74,13 @@ void CellShopBall::Init() {
 }
 
 void CellShopBall::ShowPrice() {
-  DialogFill::Picture(BtnImg, "Sprites/mission_btn");
   if (cfg.GetType != kBoughtWithCoins) {
     // Not for sale: a dim button without a caption.
     DialogFill::Text(BtnTxt, "");
     DialogFill::Picture(BtnImg, "Sprites/mission_btn3");
     return;
   }
+  DialogFill::Picture(BtnImg, "Sprites/mission_btn");
   DialogFill::Text(BtnTxt, PriceText(cfg.GetVal));
   if (BtnTxt)
     if (auto* rect = BtnTxt->gameObject().GetComponent<engine::RectTransform>())

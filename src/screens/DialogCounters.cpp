@@ -78,8 +78,10 @@ GameObject* DialogCounters::Copy(const engine::Handle<GameObject>& source, const
   GameObject* copy = CopyTree(*source, &place->transform());
   auto* rect = copy->GetComponent<RectTransform>();
   if (!rect) rect = copy->AddComponent<RectTransform>();
-  // Centred in its place, as large as the place lets it be without changing its shape.
-  const engine::Vector2 room = place->size();
+  // Centred in its place, as large as the place lets it be without changing its shape, clear of
+  // the rounded ends of a pill.
+  constexpr float kMargin = 0.88f;
+  const engine::Vector2 room = place->size() * kMargin;
   rect->Place({0.5f, 0.5f}, {0, 0}, size);
   const float scale = size.x > 0 && size.y > 0 ? std::min(room.x / size.x, room.y / size.y) : 1.f;
   copy->transform().SetLocalScale({scale, scale, 1});

@@ -25,7 +25,7 @@ DialogParts::CounterPlaces DialogParts::Counters(Transform* root) {
   auto pill = [root](const std::string& name, float x) {
     RectTransform* rect = F::UiObject(name, root, {0.5f, 1}, {x, -260}, {360, 116});
     F::AddUiImage(rect->gameObject(), {}, P::kPill)->cornerRadius = 58;
-    return F::UiObject("Place", &rect->transform(), {0.5f, 0.5f}, {0, 0}, {320, 96});
+    return rect;
   };
   return {pill("StarPlace", -210), pill("GoldPlace", 210)};
 }

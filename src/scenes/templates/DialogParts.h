@@ -33,7 +33,8 @@ class DialogParts {
     engine::RectTransform* star;
     engine::RectTransform* gold;
   };
-  /// Two pills above the dialog where the opener's star and coin counters are shown.
+  /// Two pills above the dialog where the opener's star and coin counters are shown (hidden
+  /// while there is no counter to show).
   static CounterPlaces Counters(engine::Transform* root);
   /// The dialog's title centred fromTop units under the box's top edge.
   static engine::UiText* Title(engine::Transform* box, float fromTop, float width, float fontSize);
