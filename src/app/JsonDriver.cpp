@@ -37,8 +37,8 @@ void JsonDriver::AddCommands() {
     return Ok();
   };
   commands_["wheel"] = [this](const Json& c) {
-    driver_.Wheel({static_cast<float>(NumberField(c, "x")), static_cast<float>(NumberField(c, "y"))},
-                  static_cast<float>(NumberField(c, "notches")));
+    driver_.Wheel({static_cast<float>(R::NumberField(c, "x")), static_cast<float>(R::NumberField(c, "y"))},
+                  static_cast<float>(R::NumberField(c, "notches")));
     return Ok();
   };
   commands_["click"] = [this](const Json& c) {
