@@ -77,7 +77,12 @@ void UIBuyItem::ShowLimit() {
 }
 
 void UIBuyItem::FixedUpdate() {
-  if (ItemId == kAddBalls && engine::Time::frameCount() % kLimitFrames == 0) ShowLimit();
+  // The first fixed step of every 30 frames: the steps can keep missing the frames whose number
+  // is a multiple of 30 (at 50 steps and 60 frames a second, after a pause has moved them).
+  const long long block = engine::Time::frameCount() / kLimitFrames;
+  if (block == refreshedBlock_) return;
+  refreshedBlock_ = block;
+  if (ItemId == kAddBalls) ShowLimit();
 }
 
 void UIBuyItem::BuyBtnClick() {

@@ -56,4 +56,6 @@ class UIBuyItem : public ClosableDialog, public LanguageScreen {
   void CopyCounters();
   void ShowItem();
   void ShowLimit();
+
+  long long refreshedBlock_ = -1;  // the last 30-frame block whose time left was shown
 };

@@ -243,7 +243,8 @@ TEST_F(MainMenu, EachOpenerOpensItsDialogInsideTheMenuOnItsTabOrItemWithTheMenus
     EXPECT_EQ(top["path"].get<std::string>().rfind("Menu/", 0), 0u) << "placed inside the menu";
     if (o.dialog == std::string("UIShop")) EXPECT_EQ(top["tab"], o.tab);
     if (o.item) EXPECT_EQ(top["item"], o.item);
-    if (top.contains("counters")) EXPECT_EQ(top["counters"]["gold"], Menu()["labels"]["GoldTxt"]) << "the menu's coins";
+    if (top.contains("counters"))
+      EXPECT_EQ(top["counters"]["gold"], Menu()["labels"]["GoldTxt"]) << "the menu's coins";
   }
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(Scene(), "Main");

@@ -36,7 +36,8 @@ class MenuCloud : public CloudFixture {
     driver.Frames(1);
   }
   Json Setting() {
-    for (const Json& d : driver.State()["dialog_stack"])
+    const Json stack = driver.State()["dialog_stack"];
+    for (const Json& d : stack)
       if (d["dialog"] == "UISetting") return d;
     return nullptr;
   }
