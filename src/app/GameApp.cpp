@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/CloudDriverHooks.h"
 #include "app/DemoDriverHooks.h"
+#include "app/DialogsDriverHooks.h"
 #include "app/Driver.h"
 #include "app/EndPanelsDriverHooks.h"
 #include "app/EndlessDriverHooks.h"
@@ -74,6 +75,7 @@ void GameApp::RegisterDriverHooks() {
   MenuDriverHooks::Register();
   LevelSelectDriverHooks::Register();
   ProgressDriverHooks::Register();
+  DialogsDriverHooks::Register();
 }
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CounterCopyJson.h"
 #include "app/DriverConditions.h"
 #include "app/DriverError.h"
 #include "app/DriverOps.h"
@@ -46,19 +47,6 @@ json SpriteName(const engine::Handle<engine::UiImage>& image) {
 
 json Interactable(const engine::Handle<engine::Button>& button) {
   return button ? json(button->interactable) : json();
-}
-
-// The copied counters' numbers and the coin flight on the coin copy.
-json Counters(const engine::Handle<engine::GameObject>& star, const engine::Handle<engine::UiText>& goldText) {
-  json flight = nullptr;
-  if (goldText)
-    if (const auto* effect = goldText->gameObject().GetComponent<EffectGold>())
-      flight = {{"flying", effect->flying()},
-                {"end1", effect->end1},
-                {"end2", effect->end2},
-                {"coinShown", effect->img && effect->img->gameObject().activeSelf()}};
-  const auto* starText = star ? star->GetComponentInChildren<engine::UiText>(true) : nullptr;
-  return {{"star", starText ? json(starText->text) : json()}, {"gold", Text(goldText)}, {"flight", flight}};
 }
 
 json Bar(const engine::Handle<engine::RectTransform>& bar) { return bar ? json(bar->size().x) : json(); }
@@ -114,7 +102,7 @@ json MissionState(const UIMission& d) {
             {"NoMissionTxt", Text(d.NoMissionTxt)}}},
           {"tabs", {{"tab1Img", SpriteName(d.tab1Img)}, {"tab2Img", SpriteName(d.tab2Img)}}},
           {"allDone", Shown(d.AllCmpMission)},
-          {"counters", Counters(d.star, d.goldText)},
+          {"counters", CounterCopyJson::Of(d.star, d.goldText)},
           {"missions", {{"pages", Pages(d.missionPager)}, {"cells", missions}}},
           {"achievements", {{"pages", Pages(d.achievePager)}, {"cells", achievements}}}};
 }
@@ -135,7 +123,7 @@ json DayAwardState(const UIDayAward& d) {
           {"item", SpriteName(d.ItemImg)},
           {"buttons", {{"BtnAward", Interactable(d.awardButton)}, {"BtnAdAward", Interactable(d.adAwardButton)}}},
           {"due", UIDayAward::Due()},
-          {"counters", Counters(d.star, d.goldText)}};
+          {"counters", CounterCopyJson::Of(d.star, d.goldText)}};
 }
 
 UIMission* OpenMission() {
@@ -209,13 +197,13 @@ void RegisterDayAwardOps() {
 
 }  // namespace
 
+bool ProgressDriverHooks::DialogOpen(const std::string& name) {
+  if (name == "mission") return OpenMission() != nullptr;
+  if (name == "dayaward") return OpenDayAward() != nullptr;
+  return false;
+}
+
 void ProgressDriverHooks::Register() {
-  DriverConditions::Register("dialog", "\"dialog:NAME\": the progress dialog NAME is open (mission, dayaward)",
-                             [](const std::string& name) {
-                               if (name == "mission") return OpenMission() != nullptr;
-                               if (name == "dayaward") return OpenDayAward() != nullptr;
-                               return false;
-                             });
   DriverState::Register("dialogs", &DialogsState);
   RegisterMissionOps();
   RegisterDayAwardOps();

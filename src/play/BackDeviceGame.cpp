@@ -7,7 +7,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "feedback/ClosableDialog.h"
-#include "feedback/GameManager.h"
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
 #include "play/GameControll.h"
@@ -57,7 +56,8 @@ void BackDeviceGame::Update() {
 }
 
 void BackDeviceGame::OnBackKey() {
-  // A dialog inside the HUD (the missions) lies above every panel: back closes it first.
+  // A dialog inside the HUD (the missions, the shop, the item dialog) lies above every panel:
+  // back closes the one on top first.
   if (ClosableDialog* dialog = ClosableDialog::TopIn(gameObject())) {
     dialog->CloseBtnClick();
     return;
@@ -174,16 +174,22 @@ void BackDeviceGame::ShowGoal(const std::string& title, int progress, int target
 
 // ---- Dialogs ----
 
-void BackDeviceGame::AddBallsBtnClick() { OpenDialog(kItemDialog); }
+void BackDeviceGame::AddBallsBtnClick() {
+  if (openItem) openItem(false);
+}
 
-void BackDeviceGame::AimAssistBtnClick() { OpenDialog(kItemDialog); }
+void BackDeviceGame::AimAssistBtnClick() {
+  if (openItem) openItem(true);
+}
 
-void BackDeviceGame::ShopBtnClick() { OpenDialog(kShopDialog); }
+void BackDeviceGame::ShopBtnClick() {
+  if (openShop) openShop(false);
+}
+
+void BackDeviceGame::ShopForCoins() {
+  if (openShop) openShop(true);
+}
 
 void BackDeviceGame::MissionBtnClick() {
   if (openMissions) openMissions(missionTabId);
-}
-
-engine::GameObject* BackDeviceGame::OpenDialog(const std::string& path) {
-  return GameManager::getInstance()->ShowUI(path, &gameObject());
 }

@@ -65,6 +65,10 @@ class BackDeviceGame : public engine::Component {
   /// Opens the missions dialog inside the HUD on a tab (1 missions, 2 achievements) with copies
   /// of the counters; the dialog is a screen, so the scene builder hands this over.
   std::function<void(int tab)> openMissions;
+  /// Open the shop (on its coins tab, else its ball-skins tab) and the item dialog (on the sights,
+  /// else the add-balls bonus) inside the HUD with copies of the counters; handed over likewise.
+  std::function<void(bool coinsTab)> openShop;
+  std::function<void(bool sights)> openItem;
 
   /// Replaces a HUD left from before, becomes `instance`, and starts with no panel open.
   void Awake() override;
@@ -81,15 +85,14 @@ class BackDeviceGame : public engine::Component {
   /// The red point with the mission button's tab, and the goal line.
   void RefreshRedPoint();
 
-  // ---- Buttons (each dialog opens inside the HUD) ----
+  // ---- Buttons (each dialog opens inside the HUD with the HUD's counters) ----
   void AddBallsBtnClick();
   void AimAssistBtnClick();
-  /// Also opened when a booster, an undo or a continue cannot be paid.
+  /// The shop on its ball-skins tab.
   void ShopBtnClick();
+  /// The shop on its coins tab: a booster, an undo or a continue cannot be paid.
+  void ShopForCoins();
   void MissionBtnClick();
-
-  static constexpr const char* kShopDialog = "Prefab/shop";
-  static constexpr const char* kItemDialog = "Prefab/buyitem";
 
  private:
   /// What the back key does for the current status.
@@ -99,8 +102,6 @@ class BackDeviceGame : public engine::Component {
   /// The achievement tier that is furthest along (or the first untouched one).
   void ShowAchievementGoal();
   void ShowGoal(const std::string& title, int progress, int target);
-  /// Opens the dialog of path inside the HUD (nullptr when this build does not have it).
-  engine::GameObject* OpenDialog(const std::string& path);
   /// Shows the sprite at path in image, loading it only when the path changes.
   static void ShowSprite(const engine::Handle<engine::UiImage>& image, const std::string& path, std::string& shown);
 

@@ -50,7 +50,7 @@ void PlayController<C>::PlayClick() {
 template <class C>
 void PlayController<C>::OpenShop() {
   if (BackDeviceGame::instance)
-    BackDeviceGame::instance->ShopBtnClick();
+    BackDeviceGame::instance->ShopForCoins();
   else
     engine::Log::Warning("the shop cannot open: this play scene has no HUD");
 }

@@ -24,7 +24,9 @@
 #include "screens/BackToRetry.h"
 #include "screens/HowtoPlay.h"
 #include "screens/SettingPause.h"
+#include "screens/UIBuyItem.h"
 #include "screens/UIMission.h"
+#include "screens/UIShop.h"
 
 using namespace engine;
 using F = PlayField;
@@ -158,6 +160,15 @@ GameHud::Parts GameHud::Build(Transform* canvas, Transform* betweenTurns, bool l
                     {BackDeviceGame::kHowtoPlay, BackTo(panels.howToPlay, &HowtoPlay::ButClose)}};
   hud->openMissions = [h = Handle<BackDeviceGame>(hud)](int tab) {
     if (h) UIMission::Open(&h->gameObject(), tab, h->StarObject.get(), h->GoldObject.get());
+  };
+  hud->openShop = [h = Handle<BackDeviceGame>(hud)](bool coinsTab) {
+    if (h)
+      UIShop::Open(&h->gameObject(), coinsTab ? UIShop::kTabCoins : UIShop::kTabBalls, h->StarObject, h->GoldObject);
+  };
+  hud->openItem = [h = Handle<BackDeviceGame>(hud)](bool sights) {
+    if (h)
+      UIBuyItem::Open(&h->gameObject(), sights ? UIBuyItem::kAimAssist : UIBuyItem::kAddBalls, h->StarObject,
+                      h->GoldObject);
   };
 
   parts.pauseButton = TopButton("BtnPause", canvas, 30, PlaySprites::Load("hud_pause"), Color::white());

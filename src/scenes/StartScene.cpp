@@ -8,11 +8,13 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "feedback/ControlSound.h"
+#include "feedback/SoundSwitch.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
 #include "scenes/PlayField.h"
 #include "scenes/Splash.h"
 #include "scenes/templates/DayAwardTemplate.h"
+#include "scenes/templates/DialogTemplates.h"
 #include "scenes/templates/LevelSelectTemplate.h"
 #include "scenes/templates/MissionTemplate.h"
 #include "scenes/templates/PlayTemplates.h"
@@ -56,6 +58,7 @@ void StartScene::Register() {
   LevelSelectTemplate::Register();
   MissionTemplate::Register();
   DayAwardTemplate::Register();
+  RegisterDialogTemplates();
   engine::SceneManager::RegisterScene(kName, kBuildIndex, &StartScene::Build);
 }
 
@@ -65,7 +68,11 @@ void StartScene::Build(engine::Scene&) {
   // The record's load needs the tables (a new day rebuilds the missions, the skin's damage comes
   // from the ball table) and the ad wrapper's start needs the record: so it runs inside
   // Configure's start, the first of the frame, right after the tables are read.
-  configure->onTablesRead = [] { GameData::instance->GetPlayerData(); };
+  // The sound switch of this process starts as the player last stored it in the settings.
+  configure->onTablesRead = [] {
+    GameData::instance->GetPlayerData();
+    SoundSwitch::sound = GameData::instance->IsPlayAudio();
+  };
   Keep<ControlSound>("ControlSound");
   Keep<GooglePlayGame>("GooglePlayGame");
   Keep<admob>("admob");

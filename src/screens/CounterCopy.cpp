@@ -1,5 +1,6 @@
 #include "screens/CounterCopy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -81,16 +82,29 @@ T* Named(GameObject& root, const std::string& name) {
   return first;
 }
 
+// Centred in place, as large as the place lets it be without changing its shape, clear of the
+// rounded ends of a pill.
+void FitInto(GameObject& copy, RectTransform& place, Vector2 size) {
+  constexpr float kMargin = 0.88f;
+  const Vector2 room = place.size() * kMargin;
+  const float scale = size.x > 0 && size.y > 0 ? std::min(room.x / size.x, room.y / size.y) : 1.f;
+  copy.transform().SetLocalScale({scale, scale, 1});
+  place.gameObject().SetActive(true);
+}
+
 }  // namespace
 
-CounterCopy::Copy CounterCopy::Of(GameObject* original, Transform& dialog) {
+CounterCopy::Copy CounterCopy::Of(GameObject* original, Transform& dialog, RectTransform* place) {
   const auto* rect = original ? original->GetComponent<RectTransform>() : nullptr;
-  if (!rect) return {};
+  if (!rect) {
+    if (place) place->gameObject().SetActive(false);
+    return {};
+  }
   const Rect area = rect->CanvasRect();
-  GameObject* copy = GameObject::Create(original->name(), &dialog);
+  GameObject* copy = GameObject::Create(original->name(), place ? &place->transform() : &dialog);
   auto* copyRect = copy->AddComponent<RectTransform>();
   copyRect->Place({0.5f, 0.5f}, {0, 0}, {area.width, area.height});
-  CanvasPlace::MoveTo(*copyRect, area.center());
+  if (!place) CanvasPlace::MoveTo(*copyRect, area.center());
   if (original->GetComponent<UiImage>()) {
     CopyLook(*original, *copy);
   } else {
@@ -100,12 +114,13 @@ CounterCopy::Copy CounterCopy::Of(GameObject* original, Transform& dialog) {
     pill->raycastTarget = false;
   }
   CopyChildren(*original, *copy);
+  if (place) FitInto(*copy, *place, {area.width, area.height});
   copy->SetActive(true);
   return {copy, Named<UiText>(*copy, "Text"), nullptr};
 }
 
-CounterCopy::Copy CounterCopy::OfCoins(GameObject* original, Transform& dialog) {
-  Copy copy = Of(original, dialog);
+CounterCopy::Copy CounterCopy::OfCoins(GameObject* original, Transform& dialog, RectTransform* place) {
+  Copy copy = Of(original, dialog, place);
   if (!copy.text) return copy;
   UiImage* icon = Named<UiImage>(*copy.counter, "Icon");
   const auto* iconRect = icon ? icon->gameObject().GetComponent<RectTransform>() : nullptr;

@@ -3,7 +3,9 @@
 // pictures and labels rebuilt under the dialog at the same place on the canvas, on a pill of its
 // own so it reads over the dimmed screen. The coin copy's label ("Text", else its first label)
 // carries the coin flight, which lands on the copy's icon ("Icon", else its first picture).
-// Only the look is copied: the copy catches no pointer. Stateless.
+// A dialog whose template left a place for a counter (a pill above its box) gets the copy centred
+// in that place and scaled to fit it instead. Only the look is copied: the copy catches no
+// pointer. Stateless.
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ class UiText;
 }  // namespace engine
 
 class EffectGold;
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
 
 class CounterCopy {
  public:
@@ -24,8 +30,9 @@ class CounterCopy {
     EffectGold* flight = nullptr;
   };
 
-  /// A copy of original under dialog, shown; empty when there is no original.
-  static Copy Of(engine::GameObject* original, engine::Transform& dialog);
+  /// A copy of original under dialog, shown (in place when given); empty when there is no
+  /// original, and then the place is hidden.
+  static Copy Of(engine::GameObject* original, engine::Transform& dialog, engine::RectTransform* place = nullptr);
   /// The same, with the coin flight on its label; the flying coin is drawn above the dialog.
-  static Copy OfCoins(engine::GameObject* original, engine::Transform& dialog);
+  static Copy OfCoins(engine::GameObject* original, engine::Transform& dialog, engine::RectTransform* place = nullptr);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
 #include "player/GameData.h"
+#include "services/GooglePlayGame.h"
 #include "services/admob.h"
 
 engine::Handle<MainScript> MainScript::instance;
@@ -150,19 +151,38 @@ void MainScript::MissionBtnClick() { OpenMissions(1); }
 
 void MainScript::AchievementBtnClick() { OpenMissions(2); }
 
-void MainScript::ShopBtnClick() { OpenDialog(kShopDialog); }
+void MainScript::OpenShop(int tab) {
+  if (UIShop* shop = UIShop::Open(&gameObject(), tab, StarObject, GoldObject))
+    Remember(kShopDialog, &shop->gameObject());
+}
 
-void MainScript::ThemeBtnClick() { OpenDialog(kShopDialog); }
+void MainScript::OpenItem(const std::string& itemId) {
+  if (UIBuyItem* item = UIBuyItem::Open(&gameObject(), itemId, StarObject, GoldObject))
+    Remember(kItemDialog, &item->gameObject());
+}
 
-void MainScript::AddBallsBtnClick() { OpenDialog(kItemDialog); }
+void MainScript::ShopBtnClick() { OpenShop(UIShop::kTabCoins); }
 
-void MainScript::AimAssistBtnClick() { OpenDialog(kItemDialog); }
+void MainScript::ThemeBtnClick() { OpenShop(UIShop::kTabBalls); }
 
-void MainScript::SettingBtnClick() { OpenDialog(kSettingDialog); }
+void MainScript::AddBallsBtnClick() { OpenItem(UIBuyItem::kAddBalls); }
+
+void MainScript::AimAssistBtnClick() { OpenItem(UIBuyItem::kAimAssist); }
+
+void MainScript::SettingBtnClick() {
+  if (UISetting* setting = UISetting::Open(&gameObject())) Remember(kSettingDialog, &setting->gameObject());
+}
 
 void MainScript::RateBtnClick() { OpenDialog(kRateDialog); }
 
-void MainScript::RankBtnClick() { engine::Log::Info("MainScript: no cloud service in this build, so no leaderboard"); }
+void MainScript::RankBtnClick() {
+  if (GooglePlayGame::instance)
+    GooglePlayGame::instance->ShowLeaderboard();
+  else
+    engine::Log::Warning("MainScript: this process has no cloud service, so no leaderboard");
+}
+
+void MainScript::Retitle() { Init(); }
 
 void MainScript::MoreGameBtnClick() {
   if (admob::Inis) admob::Inis->GoCompany();

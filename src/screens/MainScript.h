@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "screens/LanguageScreen.h"
 #include "screens/Loading.h"
 #include "screens/NumbersScreen.h"
+#include "screens/UIBuyItem.h"
 #include "screens/UIDayAward.h"
 #include "screens/UIMission.h"
+#include "screens/UISetting.h"
+#include "screens/UIShop.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +24,7 @@ class UiImage;
 class UiText;
 }  // namespace engine
 
-class MainScript : public NumbersScreen {
+class MainScript : public NumbersScreen, public LanguageScreen {
  public:
   static engine::Handle<MainScript> instance;
 
@@ -28,9 +32,9 @@ class MainScript : public NumbersScreen {
   static constexpr int kEndlessSceneIndex = 3;
   static constexpr const char* kDayAwardDialog = UIDayAward::kPrefab;
   static constexpr const char* kMissionDialog = UIMission::kPrefab;
-  static constexpr const char* kShopDialog = "Prefab/shop";
-  static constexpr const char* kItemDialog = "Prefab/buyitem";
-  static constexpr const char* kSettingDialog = "Prefab/setting";
+  static constexpr const char* kShopDialog = UIShop::kPrefab;
+  static constexpr const char* kItemDialog = UIBuyItem::kPrefab;
+  static constexpr const char* kSettingDialog = UISetting::kPrefab;
   static constexpr const char* kRateDialog = "Prefab/rate";
   /// The level select, which the Play button opens.
   static constexpr const char* kLevelSelectDialog = "Prefab/levelselect";
@@ -58,6 +62,8 @@ class MainScript : public NumbersScreen {
 
   /// The captions in the player's language; the banner hides.
   void Init();
+  /// The language dialog closed: the captions again (Init).
+  void Retitle() override;
   /// Coins, stars, the add-balls picture and timer, the aim-assist picture and count, and the
   /// lines under the play buttons; also when a dialog inside the menu closes.
   void RefreshNum() override;
@@ -71,13 +77,17 @@ class MainScript : public NumbersScreen {
   void MissionBtnClick();
   /// The missions dialog on its achievements tab.
   void AchievementBtnClick();
+  /// The shop on its coins tab.
   void ShopBtnClick();
+  /// The shop on its ball-skins tab.
   void ThemeBtnClick();
+  /// The item dialog on the add-balls bonus.
   void AddBallsBtnClick();
+  /// The item dialog on the sights.
   void AimAssistBtnClick();
   void SettingBtnClick();
   void RateBtnClick();
-  /// The leaderboard; there is no cloud service yet, so one log line.
+  /// The cloud service's leaderboard of the endless best score.
   void RankBtnClick();
   /// The maker's page in the store.
   void MoreGameBtnClick();
@@ -101,6 +111,9 @@ class MainScript : public NumbersScreen {
   engine::GameObject* OpenDialog(const std::string& path);
   /// The missions dialog inside the menu on tab, with copies of the counters.
   void OpenMissions(int tab);
+  /// The shop inside the menu on tab, and the item dialog on itemId, with the counters.
+  void OpenShop(int tab);
+  void OpenItem(const std::string& itemId);
   /// Keeps a dialog opened over the menu in the list of OpenDialogs.
   void Remember(const std::string& path, engine::GameObject* root);
   engine::Routine LoadEndlessScene();

@@ -108,9 +108,10 @@ const char* const kShownTexts[] = {
     // settings, language and rate dialogs
     "Setting",
     "Language",
+    "English",
     "Sound",
     "Cloud Sync",
-    "Google Login",
+    "Cloud Login",
     "Rate Us",
     "Share",
     "Rate",

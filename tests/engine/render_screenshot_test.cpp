@@ -14,6 +14,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -97,6 +100,32 @@ TEST_F(ScreenshotTest, TexturedSpritesShowTheirPixels) {
   EXPECT_TRUE(Near(frame->GetPixel(135, 240), Color::Hex(0x3D8BFF), 0.03f));
   // Four world units at 25.1 pixels per unit: the edge of the brick is ~50 pixels from the centre.
   EXPECT_FALSE(Near(frame->GetPixel(135 + 60, 240), Color::Hex(0x3D8BFF), 0.1f));
+}
+
+// Bold capitals are far wider than the null backend's estimate of a glyph: a headless screenshot
+// must fit the label to the glyphs it draws, or the picture shows text spilling out of its box.
+TEST_F(ScreenshotTest, HeadlessScreenshotsFitLabelsToTheGlyphsTheyDraw) {
+  AddCamera();
+  Canvas* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create("label", &canvas->transform());
+  constexpr float kLeft = 340, kWidth = 400;
+  go->AddComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {kLeft, 900}, {kWidth, 120});
+  auto* label = go->AddComponent<UiText>();
+  label->text = "MMMMMMMMMMMM";
+  label->fontSize = 60;
+  label->weight = FontWeight::Bold;
+  label->color = Color::white();
+  Frames(2);
+  std::optional<Image> frame = RenderSystem::Active()->CaptureFrame();
+  ASSERT_TRUE(frame);
+  int inside = 0, outside = 0;
+  for (int y = 1920 - 900 - 120; y < 1920 - 900; ++y)
+    for (int x = 0; x < 1080; ++x) {
+      if (frame->GetPixel(x, y).r < 0.8f) continue;
+      (x >= kLeft - 1 && x <= kLeft + kWidth + 1 ? inside : outside) += 1;
+    }
+  EXPECT_GT(inside, 0) << "the label is drawn";
+  EXPECT_EQ(outside, 0) << "and stays inside its box";
 }
 
 TEST_F(ScreenshotTest, PngReadsBackAsWritten) {

@@ -121,9 +121,10 @@ TEST_P(ContinuePrice, TheContinueCostsExactlyItsPriceAndTooFewCoinsOpenTheShopIn
     return;
   }
   EXPECT_EQ(Golds(), c.golds) << "nothing is taken";
-  EXPECT_TRUE(Logged("Prefab/shop")) << "the HUD was asked for the shop";
+  EXPECT_TRUE(driver.Until("dialog:UIShop", 0).ok) << "the HUD opens the shop";
   EXPECT_EQ(Achieved(AchieveType::UseClearThree), 0);
   driver.Frames(30);
+  EXPECT_EQ(driver.State()["dialog_stack"][0]["tab"], 0) << "on its coins tab, above the offer";
   EXPECT_TRUE(driver.Until("continue_offer", 0).ok) << "the offer stays";
   EXPECT_NEAR(Offer()["timeBuyRuby"].get<float>(), left - 0.5f, 0.02f) << "and its countdown goes on";
   EXPECT_EQ(Bricks(), 54);

@@ -210,32 +210,43 @@ TEST_F(MainMenu, TheRedPointIsLookedAtEvery30FramesWhicheverFramesTheFixedStepsF
   }
 }
 
-TEST_F(MainMenu, EachOpenerOpensItsDialogInsideTheMenuAndAMissingDialogOnlyLogs) {
+TEST_F(MainMenu, EachOpenerOpensItsDialogInsideTheMenuOnItsTabOrItemWithTheMenusCounters) {
   const struct {
     const char* op;
     const char* path;
-  } openers[] = {{"AwardBtnClick", "Prefab/mission"},
-                 {"MissionBtnClick", "Prefab/mission"},
-                 {"AchievementBtnClick", "Prefab/mission"},
-                 {"ShopBtnClick", "Prefab/shop"},
-                 {"ThemeBtnClick", "Prefab/shop"},
-                 {"AddBallsBtnClick", "Prefab/buyitem"},
-                 {"AimAssistBtnClick", "Prefab/buyitem"},
-                 {"SettingBtnClick", "Prefab/setting"},
-                 {"RateBtnClick", "Prefab/rate"}};
-  stubDialogs = {"Prefab/buyitem", "Prefab/setting", "Prefab/rate"};
+    const char* dialog;  // the class the driver names in "dialog_stack", or null for another kind
+    int tab;             // the shop's tab
+    const char* item;    // the item dialog's item
+  } openers[] = {{"AwardBtnClick", "Prefab/mission", nullptr, 0, nullptr},
+                 {"MissionBtnClick", "Prefab/mission", nullptr, 0, nullptr},
+                 {"AchievementBtnClick", "Prefab/mission", nullptr, 0, nullptr},
+                 {"ShopBtnClick", "Prefab/shop", "UIShop", 0, nullptr},
+                 {"ThemeBtnClick", "Prefab/shop", "UIShop", 1, nullptr},
+                 {"AddBallsBtnClick", "Prefab/buyitem", "UIBuyItem", 0, "AddBalls"},
+                 {"AimAssistBtnClick", "Prefab/buyitem", "UIBuyItem", 0, "AimAssistGold"},
+                 {"SettingBtnClick", "Prefab/setting", "UISetting", 0, nullptr},
+                 {"RateBtnClick", "Prefab/rate", "UIRate", 0, nullptr}};
   StartMenu("2025-06-01 10:00:00");
   problems.clear();
   std::vector<std::string> expected = Dialogs();
   for (const auto& o : openers) {
     SCOPED_TRACE(o.op);
     driver.Call("Menu", o.op, nullptr);
-    if (o.path != std::string("Prefab/shop")) expected.push_back(o.path);
+    driver.Frames(1);
+    expected.push_back(o.path);
     EXPECT_EQ(Dialogs(), expected);
+    if (!o.dialog) continue;
+    const Json stack = driver.State()["dialog_stack"];
+    ASSERT_FALSE(stack.empty());
+    const Json& top = stack.back();
+    EXPECT_EQ(top["dialog"], o.dialog);
+    EXPECT_EQ(top["path"].get<std::string>().rfind("Menu/", 0), 0u) << "placed inside the menu";
+    if (o.dialog == std::string("UIShop")) EXPECT_EQ(top["tab"], o.tab);
+    if (o.item) EXPECT_EQ(top["item"], o.item);
+    if (top.contains("counters"))
+      EXPECT_EQ(top["counters"]["gold"], Menu()["labels"]["GoldTxt"]) << "the menu's coins";
   }
-  // The shop is not in this build: its two openers logged one line each and opened nothing.
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("Prefab/shop"), std::string::npos);
+  EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(Scene(), "Main");
 }
 
@@ -277,7 +288,7 @@ TEST_F(MainMenu, TheMissionOpenersOpenTheirTabsAndClosingShowsTheMenusNumbersAfr
   EXPECT_FALSE(Menu()["redPoint"].get<bool>()) << "nothing left to claim";
 }
 
-TEST_F(MainMenu, RankLogsAndMoreGamesOpensTheMakersPage) {
+TEST_F(MainMenu, RankOpensNoPageAndMoreGamesOpensTheMakersPage) {
   StartMenu();
   const size_t opened = platform::Browser::Opened().size();
   driver.Click("Menu/Dock/BtnRank");

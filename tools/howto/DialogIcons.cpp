@@ -46,6 +46,31 @@ engine::Image ClaimButton(Color top, Color bottom, float highlight) {
   return Face(DialogIcons::kButtonWidth, DialogIcons::kButtonHeight, 42, top, bottom, highlight);
 }
 
+// A switch: a rounded track with its knob at the right (on, green) or the left (off, grey).
+engine::Image Switch(bool on) {
+  constexpr float W = DialogIcons::kSwitchWidth, H = DialogIcons::kSwitchHeight;
+  SpriteCanvas c(DialogIcons::kSwitchWidth, DialogIcons::kSwitchHeight);
+  const Vector2 m = c.centre();
+  const Color track = on ? Color::Hex(0x2FD37A) : Color::Hex(0x4A5488);
+  const Color deep = on ? Color::Hex(0x1E9E5A) : Color::Hex(0x333B6B);
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::RoundedBox(p, m, {W / 2 - 4, H / 2 - 8}, H / 2 - 8);
+      },
+      [&](Vector2 p) { return SpriteCanvas::Mix(deep, track, engine::Mathf::Clamp01(p.y / H + 0.2f)); });
+  const Vector2 knob{on ? W - H / 2 : H / 2, m.y};
+  c.Fill(
+      [&](Vector2 p) {
+        return Shapes::Circle(p - Vector2{0, 4}, knob, H / 2 - 14);
+      },
+      SpriteCanvas::WithAlpha(Color::Hex(0x0A0E24), 0.35f));
+  c.Fill([&](Vector2 p) { return Shapes::Circle(p, knob, H / 2 - 14); },
+         [&](Vector2 p) {
+           return SpriteCanvas::Mix(Color::white(), Color::Hex(0xDDE6FF), engine::Mathf::Clamp01(p.y / H));
+         });
+  return c.image();
+}
+
 }  // namespace
 
 std::vector<NamedSprite> DialogIcons::Make() {
@@ -55,5 +80,7 @@ std::vector<NamedSprite> DialogIcons::Make() {
       {"mission_btn", ClaimButton(Color::Hex(0x46E58F), Color::Hex(0x1E9E5A), 0.22f)},
       {"mission_btn2", ClaimButton(Color::Hex(0x5C9DFF), Color::Hex(0x2C5FCC), 0.2f)},
       {"mission_btn3", ClaimButton(Color::Hex(0x5A628C), Color::Hex(0x3A416B), 0.08f)},
+      {"open", Switch(true)},
+      {"close", Switch(false)},
   };
 }

@@ -161,8 +161,8 @@ engine::Image Arrow(bool right) {
 }
 
 // Three balls with a plus badge: the extra balls of every game while the bonus runs.
-engine::Image ExtraBalls(bool vip) {
-  SpriteCanvas c(S, S);
+engine::Image ExtraBalls(bool vip, float scale = 1) {
+  SpriteCanvas c(S, S, scale);
   const Color ball = vip ? kGold : Color::Hex(0xF4F7FF);
   const Color glow = vip ? Color::Hex(0xFFE97A, 0.6f) : Color::Hex(0x9CC8FF, 0.6f);
   const Vector2 balls[3] = {{36, 84}, {80, 84}, {58, 46}};
@@ -183,8 +183,8 @@ engine::Image ExtraBalls(bool vip) {
 }
 
 // A sight: a ring with four ticks and a dot; none left is grey, silver and gold by type.
-engine::Image Sight(Color rim, Color inner) {
-  SpriteCanvas c(S, S);
+engine::Image Sight(Color rim, Color inner, float scale = 1) {
+  SpriteCanvas c(S, S, scale);
   const Vector2 m{64, 64};
   auto sight = [&](Vector2 p) {
     float d = Shapes::Ring(p, m, 38, 7);
@@ -234,11 +234,13 @@ std::vector<NamedSprite> HudIcons::Make() {
       {"hud_arrow_left", Arrow(false)},
       {"hud_arrow_right", Arrow(true)},
       {"Multiple", ExtraBalls(true)},
-      {"Multiple_big", ExtraBalls(true)},
       {"Multiple20_big", ExtraBalls(false)},
       {"AimAssistDef", Sight(Color::Hex(0x4A5488), Color::Hex(0x6B76A8))},
       {"AimAssistSilver", Sight(Color::Hex(0x9AA7C0), Color::Hex(0xF4F7FF))},
       {"AimAssistGold", Sight(kGoldDeep, Color::Hex(0xFFE97A))},
+      {"Multiple_big", ExtraBalls(true, kDialogScale)},
+      {"AimAssistSilver_big", Sight(Color::Hex(0x9AA7C0), Color::Hex(0xF4F7FF), kDialogScale)},
+      {"AimAssistGold_big", Sight(kGoldDeep, Color::Hex(0xFFE97A), kDialogScale)},
       {"rewardBtn", Reward(true)},
       {"rewardBtn_d", Reward(false)},
   };

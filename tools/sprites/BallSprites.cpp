@@ -31,8 +31,8 @@ Color Hex(unsigned rgb) { return Color::Hex(rgb); }
 Color Mix(Color a, Color b, float t) { return SpriteCanvas::Mix(a, b, M::Clamp01(t)); }
 float Band(float x, float centre, float half) { return M::Clamp01(1.f - std::fabs(x - centre) / half); }
 
-Image Ball(const Skin& skin) {
-  SpriteCanvas c(S, S);
+Image Ball(const Skin& skin, float scale) {
+  SpriteCanvas c(S, S, scale);
   const Vector2 m = c.centre();
   auto disc = [&](Vector2 p) { return Shapes::Circle(p, m, kRadius); };
   c.Glow(disc, skin.glow, (S - BallSprites::kDisc) / 2.f - 1);
@@ -166,7 +166,11 @@ Image BounceMarker() {
 std::vector<NamedSprite> BallSprites::Make() {
   std::vector<NamedSprite> out;
   const std::vector<Skin> skins = Skins();
-  for (size_t i = 0; i < skins.size(); ++i) out.push_back({"ball" + std::to_string(i + 1), Ball(skins[i])});
+  for (size_t i = 0; i < skins.size(); ++i) {
+    const std::string name = "ball" + std::to_string(i + 1);
+    out.push_back({name, Ball(skins[i], 1)});
+    out.push_back({name + "_big", Ball(skins[i], BallSprites::kShopScale)});
+  }
   out.push_back({"ball_trail", Trail()});
   out.push_back({"guide_dot", GuideDot()});
   out.push_back({"bounce_marker", BounceMarker()});

@@ -5,7 +5,11 @@
 using engine::Color;
 using engine::Vector2;
 
-SpriteCanvas::SpriteCanvas(int width, int height) : image_(width, height, Color{1, 1, 1, 0}) {}
+SpriteCanvas::SpriteCanvas(int width, int height) : SpriteCanvas(width, height, 1) {}
+
+SpriteCanvas::SpriteCanvas(int width, int height, float scale)
+    : image_(static_cast<int>(width * scale + 0.5f), static_cast<int>(height * scale + 0.5f), Color{1, 1, 1, 0}),
+      scale_(scale) {}
 
 SpriteCanvas::SpriteCanvas(engine::Image base) : image_(std::move(base)) {}
 
@@ -18,8 +22,9 @@ Color SpriteCanvas::WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alp
 void SpriteCanvas::Fill(const Distance& shape, const Shade& shade) {
   for (int y = 0; y < height(); ++y)
     for (int x = 0; x < width(); ++x) {
-      const Vector2 p{x + 0.5f, y + 0.5f};
-      const float cover = engine::ProceduralTextures::Coverage(shape(p));
+      const Vector2 p = DesignPoint(x, y);
+      // Distances are in design units; the antialiased edge stays one pixel wide.
+      const float cover = engine::ProceduralTextures::Coverage(shape(p) * scale_);
       if (cover <= 0) continue;
       const Color c = shade(p);
       // An empty pixel takes the colour as it is, so that filtering never pulls in white.
@@ -44,7 +49,7 @@ void SpriteCanvas::Mask(const Distance& shape) {
   for (int y = 0; y < height(); ++y)
     for (int x = 0; x < width(); ++x) {
       Color c = image_.GetPixel(x, y);
-      c.a *= engine::ProceduralTextures::Coverage(shape({x + 0.5f, y + 0.5f}));
+      c.a *= engine::ProceduralTextures::Coverage(shape(DesignPoint(x, y)) * scale_);
       image_.SetPixel(x, y, c);
     }
 }

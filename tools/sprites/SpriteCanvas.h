@@ -1,7 +1,9 @@
 #pragma once
 // A picture being drawn: shapes given by a signed distance are laid over it with a one-pixel
 // antialiased edge and a colour that may vary across the shape; glows fall off outside a shape.
-// Wraps an engine::Image (straight alpha); the sprite makers draw every picture with it.
+// Wraps an engine::Image (straight alpha); the sprite makers draw every picture with it. A canvas
+// with a scale draws the same design on a larger picture (a shop-sized ball, a dialog's icon):
+// shapes and shades keep taking points in the design's units.
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -13,6 +15,8 @@ class SpriteCanvas {
   using Shade = std::function<engine::Color(engine::Vector2)>;
 
   SpriteCanvas(int width, int height);
+  /// A picture of width x height design units, drawn at scale pixels per unit.
+  SpriteCanvas(int width, int height, float scale);
   /// Continues drawing on a picture (a brick from ProceduralTextures, say).
   explicit SpriteCanvas(engine::Image base);
 
@@ -26,7 +30,8 @@ class SpriteCanvas {
 
   int width() const { return image_.width(); }
   int height() const { return image_.height(); }
-  engine::Vector2 centre() const { return {width() / 2.f, height() / 2.f}; }
+  /// The middle of the picture, in design units.
+  engine::Vector2 centre() const { return {width() / scale_ / 2.f, height() / scale_ / 2.f}; }
   const engine::Image& image() const { return image_; }
   engine::Image& image() { return image_; }
 
@@ -34,5 +39,9 @@ class SpriteCanvas {
   static engine::Color WithAlpha(engine::Color c, float alpha);
 
  private:
+  /// The design point at the centre of pixel (x, y).
+  engine::Vector2 DesignPoint(int x, int y) const { return {(x + 0.5f) / scale_, (y + 0.5f) / scale_}; }
+
   engine::Image image_;
+  float scale_ = 1;
 };

@@ -60,7 +60,7 @@ GameObject* BuildDayAward(Transform* parent) {
   auto* dialog = root->AddComponent<UIDayAward>();
   Transform* box = P::Box(&root->transform(), {0, -10}, kBoxSize);
   // No close button: the title may take the box's whole width.
-  dialog->Title = D::Title(box, -50, kBoxSize.x - 100);
+  dialog->Title = D::Title(box, 50, kBoxSize.x - 100);
   BuildItems(box, *dialog);
   BuildButtons(box, *dialog);
   return root;

@@ -165,7 +165,7 @@ GameObject* BuildMission(Transform* parent) {
   GameObject* root = D::Root("UIMission", parent);
   auto* dialog = root->AddComponent<UIMission>();
   Transform* box = P::Box(&root->transform(), {0, kBoxY}, kBoxSize);
-  dialog->titleTxt = D::Title(box, -40);
+  dialog->titleTxt = D::Title(box, 40);
   // The close makes its own click, also when the back key closes the dialog.
   P::OnClick(P::CloseButton(box), dialog, [](UIMission& d) { d.CloseBtnClick(); });
   BuildTabs(box, *dialog);
