@@ -120,16 +120,9 @@ void BackDeviceGame::FixedUpdate() {
 void BackDeviceGame::RefreshRedPoint() {
   GameData* data = Data();
   if (!data) return;
-  bool red = true;
-  if (data->HaveMissionRedPoint()) {
-    missionTabId = 1;
-  } else if (data->HaveAchieveRedPoint()) {
-    missionTabId = 2;
-  } else {
-    missionTabId = 1;
-    red = false;
-  }
-  if (RedPoint) RedPoint->SetActive(red);
+  const GameData::AwardPoint point = data->GetAwardPoint();
+  missionTabId = point.tab;
+  if (RedPoint) RedPoint->SetActive(point.red);
   if (!ShowMissionGoal()) ShowAchievementGoal();
 }
 

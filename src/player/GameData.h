@@ -171,6 +171,13 @@ class GameData : public engine::Component {
   MsgState* AchieveGet(int tid);
   bool AchieveAward(const AchiebeInfo* info, engine::UiImage* startImage, engine::UiText* coinText);
   bool HaveAchieveRedPoint();
+  /// The tab the award button opens (1 missions, 2 achievements: missions first) and whether its
+  /// red point shows; the menu and the HUD both follow it.
+  struct AwardPoint {
+    int tab = 1;
+    bool red = false;
+  };
+  AwardPoint GetAwardPoint();
 
   // ---- Clocks ----
   /// Seconds since 1970-01-01 00:00:00 local wall-clock time, rounded half to even (64 bits:

@@ -114,3 +114,9 @@ bool GameData::AchieveAward(const AchiebeInfo* info, engine::UiImage* startImage
 }
 
 bool GameData::HaveAchieveRedPoint() { return CountComplete(playerData->Achievements) > 0; }
+
+GameData::AwardPoint GameData::GetAwardPoint() {
+  if (HaveMissionRedPoint()) return {1, true};
+  if (HaveAchieveRedPoint()) return {2, true};
+  return {1, false};
+}
