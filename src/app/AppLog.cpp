@@ -22,9 +22,6 @@ AppLog::AppLog(bool verbose, const fs::path& dataDir) {
   engine::Log::SetFile(std::move(file));
 }
 
-AppLog::~AppLog() {
-  engine::Log::SetFile(nullptr);
-  engine::Log::SetTerminalLevel(engine::LogLevel::Info);
-}
+AppLog::~AppLog() { engine::Log::SetFile(nullptr); }
 
 fs::path AppLog::FilePath(const fs::path& dataDir) { return dataDir / "logs" / "quellzor.log"; }

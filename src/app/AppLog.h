@@ -12,7 +12,8 @@ class AppLog {
 
   /// A log file that cannot be opened gives one warning and the game goes on without it.
   AppLog(bool verbose, const std::filesystem::path& dataDir);
-  /// Closes the file; the terminal shows every line again.
+  /// Closes the file. The terminal keeps its level: what the program's last moments log stays as
+  /// quiet as the run.
   ~AppLog();
   AppLog(const AppLog&) = delete;
   AppLog& operator=(const AppLog&) = delete;

@@ -22,7 +22,10 @@ class AppLogTest : public ::testing::Test {
     dataDir_ = fs::path(::testing::TempDir()) / ("qz_app_log_" + std::to_string(::getpid()));
     fs::remove_all(dataDir_);
   }
-  void TearDown() override { fs::remove_all(dataDir_); }
+  void TearDown() override {
+    engine::Log::SetTerminalLevel(engine::LogLevel::Info);
+    fs::remove_all(dataDir_);
+  }
 
   static std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
