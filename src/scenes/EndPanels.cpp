@@ -14,6 +14,7 @@
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
 #include "play/EffectStar.h"
+#include "player/ScreenBasics.h"
 #include "scenes/EndPanelArt.h"
 #include "scenes/LevelArt.h"
 #include "scenes/PanelParts.h"
@@ -21,6 +22,8 @@
 #include "screens/EffectGold.h"
 #include "screens/UIRate.h"
 #include "screens/WinGlow.h"
+
+using screen_basics::Tr;
 
 using namespace engine;
 using F = PlayField;
@@ -33,10 +36,6 @@ constexpr Color kCaption = Color::Hex(0xAFC3F0);
 constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
 constexpr Vector2 kBigButton{620, 150};
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, anchor, at, size);
