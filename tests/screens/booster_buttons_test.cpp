@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "HudFixture.h"
@@ -29,10 +30,12 @@ Color Over(Color top, Color under) {
           top.b * top.a + under.b * (1 - top.a), 1};
 }
 
+// The object at path under the booster bar, shown or not (a badge hides while its count is 0).
 engine::GameObject& Object(const std::string& path) {
-  engine::GameObject* o = engine::GameObject::Find(path);
-  if (!o) throw std::runtime_error("no object " + path);
-  return *o;
+  engine::GameObject* bar = engine::GameObject::Find("HudCanvas/GroupShootBall");
+  engine::Transform* found = bar ? bar->transform().Find(path) : nullptr;
+  if (!found) throw std::runtime_error("no object " + path + " in the booster bar");
+  return found->gameObject();
 }
 engine::Rect CanvasRect(const std::string& path) {
   return Object(path).GetComponent<engine::RectTransform>()->CanvasRect();
@@ -46,17 +49,24 @@ struct Booster {
   int index;
 };
 constexpr Booster kBoosters[] = {{"ButtonBomb", 0}, {"ButtonMultiple", 1}, {"ButtonLandmine", 2}};
-constexpr const char* kBar = "HudCanvas/GroupShootBall/";
 
 }  // namespace
 
-class BoosterButtons : public HudFixture {};
+class BoosterButtons : public HudFixture {
+ protected:
+  // The boosters are offered from the end of the first volley on.
+  void StartBetweenTurns() {
+    StartCeiling();
+    ShootUp();
+    ASSERT_TRUE(UntilTurnOver());
+  }
+};
 
 TEST_F(BoosterButtons, EachIconStandsOutFromItsButton) {
-  StartCeiling();
+  StartBetweenTurns();
   for (const Booster& b : kBoosters) {
     SCOPED_TRACE(b.button);
-    const Color face = Object(std::string(kBar) + b.button).GetComponent<engine::UiImage>()->color;
+    const Color face = Object(std::string(b.button)).GetComponent<engine::UiImage>()->color;
     const engine::Image icon = LevelArt::BoosterIconImage(b.index);
     int painted = 0, standsOut = 0;
     for (int y = 0; y < icon.height(); ++y)
@@ -72,10 +82,10 @@ TEST_F(BoosterButtons, EachIconStandsOutFromItsButton) {
 }
 
 TEST_F(BoosterButtons, CountAndPriceReadAndLeaveTheIconUncovered) {
-  StartCeiling();
+  StartBetweenTurns();
   for (const Booster& b : kBoosters) {
     SCOPED_TRACE(b.button);
-    const std::string button = std::string(kBar) + b.button;
+    const std::string button = std::string(b.button);
     const std::string k = std::to_string(b.index + 1);
     const std::string badge = button + "/GoodsCount" + k, price = button + "/PriceGroup" + k;
     const Color face = Object(button).GetComponent<engine::UiImage>()->color;

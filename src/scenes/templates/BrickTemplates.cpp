@@ -95,7 +95,9 @@ GameObject* BuildBlastSquare(engine::Transform* parent, Blast blast) {
   // The blast's mark sits between the colour and the number, clear of the number's window.
   TemplateParts::Picture(*root, "Icon", PlaySprites::Load(kIcons[kind]), {kSize, kSize},
                          TemplateParts::kOrderBrickDetail);
-  Item* item = Brick(*root, SquarePictures(), {0, 0}, kSquareFont, kSize * PlayPalette::kNumberWindowWidth);
+  // Only the vertical line leaves the number the brick's full width.
+  const float width = blast == Blast::Vertical ? kSize * 0.84f : kSize * PlayPalette::kNumberWindowWidth;
+  Item* item = Brick(*root, SquarePictures(), {0, 0}, kSquareFont, width);
   item->effectSquare = true;
   item->horizontal = blast == Blast::Horizontal;
   item->vertical = blast == Blast::Vertical;
