@@ -59,6 +59,9 @@ void ControlEndgame::OnEnable() {
   if (admob::Inis) admob::Inis->ShowGameEndBanner();
   if (GameData::instance) GameData::instance->playGameNum += 1;
   ShowTotals();
+  // Only a level won celebrates; a loss and an endless game over take the calmer look.
+  ApplyLook(!Configure::EndlessMode && win ? winLook : lossLook);
+  SetShown(groupLevelScore, false);
   if (Configure::EndlessMode) {
     ShowEndlessResult();
     return;
@@ -75,9 +78,17 @@ void ControlEndgame::OnEnable() {
   } else {
     ShowLevelLoss(level);
   }
+  SetShown(groupLevelScore, true);
+  if (GameControll::instane) SetText(txtLevelScore, std::to_string(GameControll::instane->score));
   SetText(txtStage, Tr("Stage") + " - " + std::to_string(level));
   SetText(btnAdTxt, Tr("Rewards by Ads"));
   ShowInterstitialWhenDue();
+}
+
+void ControlEndgame::ApplyLook(const Look& look) {
+  if (boxEdge) boxEdge->color = look.edge;
+  if (boxFace) boxFace->color = look.face;
+  if (txtInfo) txtInfo->color = look.info;
 }
 
 void ControlEndgame::ShowTotals() {

@@ -146,6 +146,23 @@ void BuildScores(Transform* box, ControlEndgame& panel) {
   panel.txtBestScore = P::Label("TxtResultBest", &group->transform(), {190, -30}, {340, 110}, 84, Color::white(), "0");
 }
 
+// Level mode: the level's score under the result.
+void BuildLevelScore(Transform* box, ControlEndgame& panel) {
+  RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {600, 130});
+  group->gameObject().SetActive(false);
+  panel.groupLevelScore = &group->gameObject();
+  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 50}, 38, kCaption, Tr("Score"));
+  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -18}, {560, 80}, 70, Color::white(), "0");
+}
+
+// A won level keeps the bright box and the gold title; a loss turns both to calm slate blues.
+void SetLooks(Transform* box, ControlEndgame& panel) {
+  panel.boxEdge = box->gameObject().GetComponent<UiImage>();
+  if (Transform* face = box->Find("Face")) panel.boxFace = face->gameObject().GetComponent<UiImage>();
+  panel.winLook = {P::kPanelEdge, P::kPanel, P::kTitle};
+  panel.lossLook = {P::kLossEdge, P::kLossPanel, P::kLossTitle};
+}
+
 void BuildResultButtons(Transform* box, ControlEndgame& panel) {
   Button* next = BigButton("ButNext", box, {0, -270}, kBigButton, kGreen);
   ButtonLabel("Label", next, {0, 4}, {560, 110}, 66, Tr("Next"));
@@ -184,6 +201,8 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
   BuildStars(box, *panel);
   panel->txtInfo = P::Label("TxtInfo", box, {0, 40}, {760, 170}, 140, P::kTitle);
   BuildScores(box, *panel);
+  BuildLevelScore(box, *panel);
+  SetLooks(box, *panel);
   BuildResultButtons(box, *panel);
   // Coins won on the panel fly to its coin counter, above everything the panel holds.
   EffectGold::Attach(*counters.coins, &counters.coinIcon->gameObject(), root->transform(), {110, 110});

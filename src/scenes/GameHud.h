@@ -35,7 +35,7 @@ class GameHud {
   static constexpr float kScoreTop = -190;
   static constexpr float kStarBarTop = -290;
   static constexpr float kGoalLineTop = -342;
-  /// Nine-slice borders for LevelArt::Button, so wide buttons keep round corners.
+  /// The face of every button: LevelArt::Button, nine-sliced so wide buttons keep round corners.
   static engine::Sprite ButtonFace();
 
   struct Parts {
