@@ -144,7 +144,9 @@ void PlayField::BuildSky() {
   for (int i = 0; i < 73; ++i) {
     GameObject* star = PlayField::Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
-    PlayField::AddSprite(star, LevelArt::Disc(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
+    // The stars never move: they are drawn once into the kept backdrop.
+    PlayField::AddSprite(star, LevelArt::Disc(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars)->backdrop =
+        true;
   }
 }
 void PlayField::BuildField(const Material& material) {

@@ -28,6 +28,14 @@ RenderPass::RenderPass(RenderBackend& backend, FontLibrary& fonts, PixelRect pic
       pixelsPerUnit_(picture.height / (2.f * orthographicSize)),
       resolve_(std::move(resolve)) {}
 
+RenderPass::RenderPass(const RenderPass& like, RenderBackend& backend)
+    : backend_(backend),
+      fonts_(like.fonts_),
+      picture_(like.picture_),
+      center_(like.center_),
+      pixelsPerUnit_(like.pixelsPerUnit_),
+      resolve_(like.resolve_) {}
+
 float RenderPass::canvasScale() const { return RenderSystem::CanvasScaleIn(picture_); }
 
 Vector2 RenderPass::WorldToScreen(Vector2 world) const {
