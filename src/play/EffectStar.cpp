@@ -51,3 +51,13 @@ engine::Routine EffectStar::Jump() {
     co_await engine::WaitForFrame{};
   }
 }
+
+void EffectStar::PlaceAlongBar(float fraction) {
+  Reset();
+  if (!rectTransform) return;
+  const engine::Vector2 anchor{fraction, rectTransform->anchorMin().y};
+  rectTransform->SetAnchors(anchor, anchor);
+  // Applies the new anchors now, so the next jump starts from the new place.
+  rectTransform->SetAnchoredPosition(rectTransform->anchoredPosition());
+  startPos = endPos = Vector3::zero();
+}
