@@ -24,17 +24,15 @@ class VolleyHold : public LevelFixture {
     int frames = 0;
   };
   // One volley aimed to the left of straight up; with `hold` the finger comes down on the board
-  // half a second in and stays until the volley is back.
+  // about half a second in and stays until the volley is back.
   Outcome PlayVolley(bool hold) {
     std::filesystem::remove_all(dataDir());
     Start(1, 7);
     Shoot({-1.3f, 0});
-    int frames = 0;
-    const float start = Time();
-    while (Time() - start < 0.5f) {
-      driver.Frames(1);
-      ++frames;
-    }
+    // An odd number of frames: the held frames then fall between the unheld ones, and a timer
+    // counted in frames instead of fixed steps would fire a step later.
+    int frames = 31;
+    driver.Frames(frames);
     if (hold) {
       driver.Pointer(Phase::Down, {2, -2});
       ++frames;
