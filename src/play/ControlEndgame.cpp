@@ -98,11 +98,20 @@ void ControlEndgame::ShowTotals() {
   SetText(txtGoldNumber, std::to_string(data->GetGolds()));
 }
 
+// An endless game always ends in a loss; beating the best score is its moment of glory.
 void ControlEndgame::ShowEndlessResult() {
   if (GameData* data = Data()) data->AchieveComplete(AchieveType::ClassicNum, 1);
-  if (ControlSound::instance) ControlSound::instance->PlaySoundEndGameFail();
-  SetText(txtInfo, Tr("Win"));
   const GameEndless* endless = GameEndless::instane.get();
+  const bool best = endless && endless->NewBest();
+  if (ControlSound::instance) {
+    if (best) {
+      ControlSound::instance->PlaySoundWin();
+    } else {
+      ControlSound::instance->PlaySoundEndGameFail();
+    }
+  }
+  SetText(txtInfo, Tr("Game Over"));
+  SetShown(newBest, best);
   // The losing volley may have set a new best after the last save of the board: a game over
   // must not lose it.
   if (endless) endless->StoreBestScore();

@@ -2,8 +2,8 @@
 // The result panel of both play scenes. In level mode it shows the won or lost level, lights the
 // earned stars one by one, keeps the level's best star count, pays the first three-star award,
 // offers coins for a rewarded ad and leads to the next level, a retry or a reload of the scene;
-// in endless mode it shows the final and the best score. A component on the panel's root, built
-// closed by the scene: it acts each time the panel is shown.
+// in endless mode it shows "Game Over" with the final and the best score, and marks a new best.
+// A component on the panel's root, built closed by the scene: it acts each time the panel is shown.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -50,6 +50,8 @@ class ControlEndgame : public engine::Component {
   };
   Look winLook{}, lossLook{};
   engine::Handle<engine::UiImage> boxEdge, boxFace;
+  /// The banner of an endless game that beat the best score (inside the score rows).
+  engine::Handle<engine::GameObject> newBest;
 
   /// Seconds between two stars of the star animation.
   static constexpr float kStarSeconds = 0.5f;

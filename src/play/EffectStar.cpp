@@ -51,3 +51,15 @@ engine::Routine EffectStar::Jump() {
     co_await engine::WaitForFrame{};
   }
 }
+
+void EffectStar::PlaceAlongBar(float fraction) {
+  Reset();
+  if (!rectTransform) return;
+  const engine::Vector2 anchor{fraction, rectTransform->anchorMin().y};
+  rectTransform->SetAnchors(anchor, anchor);
+  // Centred on its score, so a marker at the full score hangs over the bar's end.
+  rectTransform->SetPivot({0.5f, rectTransform->pivot().y});
+  // Applies the new anchors now, so the next jump starts from the new place.
+  rectTransform->SetAnchoredPosition(rectTransform->anchoredPosition());
+  startPos = endPos = Vector3::zero();
+}

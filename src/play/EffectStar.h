@@ -33,6 +33,8 @@ class EffectStar : public engine::Component {
   void Win();
   /// Unlit, at rest, not turned.
   void Reset();
+  /// Puts the icon at `fraction` of its bar's length, unlit, its next jump from there.
+  void PlaceAlongBar(float fraction);
   void OnEnable() override { Reset(); }
 
  private:

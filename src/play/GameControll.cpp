@@ -54,7 +54,7 @@ void GameControll::Awake() {
   FindBadges();
   SetShown(groupShootBall, false);
   SetShown(groupBallComeBack, false);
-  SetShown(groupFirstFire, RewardedAdReady());
+  OfferFirstFire(true);
   if (txtFirstFire && Configure::instance)
     txtFirstFire->text = Configure::instance->GetLanguageTxtOr("看广告额外领取30个球", "Get 30 extra balls from ads");
   adRewardBall = 0;
@@ -64,6 +64,7 @@ void GameControll::Awake() {
 }
 
 void GameControll::Start() {
+  ResetSpeedUp();
   adRewardBall = 0;
   vipAddBall = GameData::instance ? GameData::instance->GetAddBalls() : 0;
   slMoveNext = 0;
@@ -176,6 +177,7 @@ void GameControll::CommonTail(bool starting) {
 }
 
 void GameControll::StartPlay() {
+  ResetSpeedUp();
   slMoveNext = 0;
   CheckGameEndFail::checkWatchedVideos = false;
   if (imgRunStar) imgRunStar->fillAmount = 0;
@@ -189,7 +191,7 @@ void GameControll::StartPlay() {
   skillBall = 0;
   vipAddBall = GameData::instance ? GameData::instance->GetAddBalls() : 0;
   SetShown(groupShootBall, false);
-  SetShown(groupFirstFire, RewardedAdReady());
+  OfferFirstFire(true);
   if (levelPlaying != 0) {
     ShowStartEffect();
     if (!FreshSetUp()) return;
@@ -213,6 +215,7 @@ std::optional<std::string> GameControll::MapFileText(int level) {
 
 bool GameControll::LoadDataMap() {
   boardLoaded = false;
+  won_ = false;
   std::optional<std::string> file = MapFileText(levelPlaying);
   // The reading of the resource has logged why it has no text.
   if (!file) return false;
@@ -292,6 +295,7 @@ void GameControll::LoadGame() {
   StopAllCoroutines();
   LoadDataMapPlaying();
   boardLoaded = !keys.empty();
+  won_ = false;
   if (!boardLoaded) engine::Log::Error("the saved board of level " + std::to_string(levelPlaying) + " is empty");
   GetPositionSpawnItem();
   SpawnItemFirst();

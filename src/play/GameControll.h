@@ -4,6 +4,7 @@
 // stars and the mission button, and writes the board snapshot into the player record. The rules
 // it shares with endless mode are its PlayController base. One per level scene, reached through
 // `instane`; its statics live for the whole process.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,7 @@ class GameControll : public PlayController<GameControll> {
   std::shared_ptr<engine::PhysicsMaterial2D> phyMaterial;
 
   // ---- Stars ----
+  /// The bar's floor: the marker of the highest star lit, 0 before the first.
   float setFillAmountOneStar = 0;
   engine::Handle<EffectStar> effectStar1, effectStar2, effectStar3;
 
@@ -85,6 +87,8 @@ class GameControll : public PlayController<GameControll> {
   // ---- Aiming, the turn and the win (GameControllTurn.cpp) ----
   /// Rewrites the ball-count labels when asked to.
   void FixedUpdate() override;
+  /// Shows the extra-balls offer once its ad has loaded, until the first launch of the level.
+  void Update() override;
   /// An unrecorded win (empty board, no brick codes left) is recorded at quit.
   void OnApplicationQuit() override;
   void PointerDown();
@@ -114,6 +118,12 @@ class GameControll : public PlayController<GameControll> {
   void UnDo();
 
   // ---- Score, stars and the mission button (GameControllScore.cpp) ----
+  /// The scores of the first, second and third star for a three-star score: the stars and the
+  /// bar's markers both read them.
+  static std::array<int, 3> StarScores(int maxScore);
+  /// Where star `index` (0 to 2) stands along the bar, from 0 to 1.
+  float StarMarker(int index) const;
+  /// The three-star score, and the bar's markers placed at the star scores.
   void CalculateMaxScore();
   void SetStar();
   /// The star bar's fill follows the score ratio.
@@ -125,7 +135,14 @@ class GameControll : public PlayController<GameControll> {
   static constexpr int kMenuSceneIndex = 1;
   /// A board came from the map or the save: only then can an empty board be a win.
   bool boardLoaded = false;
+  /// The level has been won: a second turn decision on the same empty board (the paid
+  /// continue's clearing after the step that cleared it) must not win it again.
+  bool won_ = false;
   static bool RewardedAdReady();
+  /// The extra-balls offer stands until the level's first launch or its use.
+  bool firstFireOpen_ = false;
+  /// Opens or closes the offer; it shows while open and its ad is loaded.
+  void OfferFirstFire(bool open);
   /// The text of the map file that holds level (unpacked into the data directory from 100 on).
   static std::optional<std::string> MapFileText(int level);
   /// Lists of different lengths are cut to the shorter one, with one log line.

@@ -37,7 +37,23 @@ void SetPicture(const engine::Handle<engine::GameObject>& button, const std::str
 
 // ---- Score and stars ----
 
-void GameControll::CalculateMaxScore() { maxScore = ThreeStarScore(levelPlaying, totalBricks, true); }
+std::array<int, 3> GameControll::StarScores(int maxScore) {
+  return {10, static_cast<int>(static_cast<float>(maxScore) * 0.7f), maxScore};
+}
+
+float GameControll::StarMarker(int index) const {
+  if (maxScore <= 0) return 1.f;
+  return std::clamp(static_cast<float>(StarScores(maxScore)[index]) / static_cast<float>(maxScore), 0.f, 1.f);
+}
+
+void GameControll::CalculateMaxScore() {
+  maxScore = ThreeStarScore(levelPlaying, totalBricks, true);
+  int index = 0;
+  for (auto* icon : {&effectStar1, &effectStar2, &effectStar3}) {
+    if (*icon) (*icon)->PlaceAlongBar(StarMarker(index));
+    ++index;
+  }
+}
 
 void GameControll::SetStar() {
   ratioScore = maxScore != 0 ? static_cast<float>(score) / static_cast<float>(maxScore) : 0.f;
@@ -47,20 +63,23 @@ void GameControll::SetStar() {
       if (*icon) (*icon)->Reset();
     setFillAmountOneStar = 0;
   }
-  if (score >= 10 && star <= 0) {
+  const std::array<int, 3> needed = StarScores(maxScore);
+  if (score >= needed[0] && star <= 0) {
     if (effectStar1) effectStar1->Win();
-    setFillAmountOneStar = 0.05f;
-    if (imgRunStar) imgRunStar->fillAmount = 0.05f;
     star = 1;
   }
-  if (score >= static_cast<int>(static_cast<float>(maxScore) * 0.7f) && star <= 1) {
+  if (score >= needed[1] && star <= 1) {
     if (effectStar2) effectStar2->Win();
     star = 2;
-    StartCoroutine(RunLineStar());
   }
-  if (score >= maxScore && star <= 2) {
+  if (score >= needed[2] && star <= 2) {
     if (effectStar3) effectStar3->Win();
     star = 3;
+  }
+  // A lit star's marker is always reached: the bar stands at least there and fills on from it.
+  if (star > 0) {
+    setFillAmountOneStar = StarMarker(star - 1);
+    if (imgRunStar) imgRunStar->fillAmount = std::max(imgRunStar->fillAmount, setFillAmountOneStar);
   }
   if (GameData::instance) GameData::instance->MissionComplete(MissType::GetStars, star);
   StartCoroutine(RunLineStar());

@@ -29,10 +29,27 @@ void GameControll::FixedUpdate() {
   needUpdateTxt = false;
 }
 
+// ---- The extra-balls offer ----
+
+void GameControll::OfferFirstFire(bool open) {
+  firstFireOpen_ = open;
+  SetShown(groupFirstFire, open && RewardedAdReady());
+}
+
+// The ad may still be loading when the level starts (the first level of a run always finds it so).
+void GameControll::Update() {
+  if (!groupFirstFire) return;
+  const bool shown = firstFireOpen_ && RewardedAdReady();
+  if (groupFirstFire->activeSelf() != shown) groupFirstFire->SetActive(shown);
+}
+
 // ---- Touch aiming ----
 
 void GameControll::PointerDown() {
-  if (!endTurn) return;
+  if (!endTurn) {
+    HoldVolley();
+    return;
+  }
   ApplyGuideMaterial();
   isSkill = false;
   SetShown(tutorial, false);
@@ -43,12 +60,13 @@ void GameControll::PointerDown() {
 }
 
 void GameControll::PointerUp() {
+  ReleaseHold();
   if (!down) return;
   if (GameData::instance) {
     if (GameData::instance->GetAimAssistType() > 0) GameData::instance->DecAimAssist();
     GameData::instance->AchieveComplete(AchieveType::ShootNum, 1);
   }
-  SetShown(groupFirstFire, false);
+  OfferFirstFire(false);
   Launch();
   RefreshMissionBtn();
 }
@@ -97,11 +115,10 @@ void GameControll::ShootBallBySlider() {
   TraceSliderGuide();
 }
 
-// A slider release keeps the speed label of the last volley until the first speed-up.
 void GameControll::OnPointerUp() {
   if (!shootBySlider) return;
   shootBySlider = false;
-  SetShown(groupFirstFire, false);
+  OfferFirstFire(false);
   LaunchVolley();
   RefreshMissionBtn();
 }
@@ -112,6 +129,7 @@ void GameControll::EndTurn(float time) {
   skillBall = 0;
   adRewardBall = 0;
   vipAddBall = 0;
+  ResetSpeedUp();
   BallControll::ballEnd = VolleySize();
   BallControll::ballEndShow = VolleySize();
   needUpdateTxt = true;
@@ -121,6 +139,8 @@ void GameControll::EndTurn(float time) {
   if (slider) slider->SetValue(0.5f);
   StopAllCoroutines();
   StartCoroutine(EndTurnWait(time));
+  // The bar's fill was one of the routines stopped: it goes on toward the score.
+  StartCoroutine(RunLineStar());
   RefreshMissionBtn();
 }
 
@@ -188,6 +208,8 @@ void GameControll::RecordWin() {
 }
 
 void GameControll::Win() {
+  if (won_) return;
+  won_ = true;
   RecordWin();
   ControlEndgame::win = true;
   BackDeviceGame::status = BackDeviceGame::kBusy;
@@ -229,7 +251,7 @@ void GameControll::SkipAds() {
 // ---- Extra balls and undo ----
 
 void GameControll::ButtonPlayAdAddedBall() {
-  SetShown(groupFirstFire, false);
+  OfferFirstFire(false);
   PlayController::ButtonPlayAdAddedBall();
 }
 

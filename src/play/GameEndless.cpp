@@ -71,6 +71,8 @@ void GameEndless::FixedUpdate() {
 }
 
 void GameEndless::StartPlay() {
+  ResetSpeedUp();
+  bestBeforeGame = endlessMaxScore;
   slMoveNext = 0;
   CheckGameEndFail::checkWatchedVideos = false;
   shotBall = false;

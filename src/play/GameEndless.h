@@ -29,6 +29,8 @@ class GameEndless : public PlayController<GameEndless> {
 
   /// The best endless score, as shown; reaches the player record with the next save.
   int endlessMaxScore = 0;
+  /// The best score before this game began: beating it is a new best.
+  int bestBeforeGame = 0;
 
   // ---- Snapshot, in memory only (undo) ----
   std::string lastStrKeys, lastStrValues;
@@ -65,6 +67,8 @@ class GameEndless : public PlayController<GameEndless> {
   void SaveGame();
   /// Raises the record's best endless score to this game's best and stores the record.
   void StoreBestScore() const;
+  /// This game's score beat every game before it.
+  bool NewBest() const { return score > bestBeforeGame; }
 
   // ---- Aiming and the turn (GameEndlessTurn.cpp) ----
   void PointerDown();

@@ -14,7 +14,10 @@ using engine::Routine;
 // ---- Touch aiming ----
 
 void GameEndless::PointerDown() {
-  if (!endTurn) return;
+  if (!endTurn) {
+    HoldVolley();
+    return;
+  }
   ApplyGuideMaterial();
   lastScore = score;
   lastFloor = curFloor;
@@ -25,6 +28,7 @@ void GameEndless::PointerDown() {
 }
 
 void GameEndless::PointerUp() {
+  ReleaseHold();
   if (!down) return;
   if (GameData::instance) {
     if (GameData::instance->GetAimAssistType() > 0) GameData::instance->DecAimAssist();
@@ -42,6 +46,7 @@ void GameEndless::EndTurn(float time) {
   // Balls of a rewarded ad stay for the rest of the game.
   skillBall = 0;
   vipAddBall = 0;
+  ResetSpeedUp();
   BallControll::ballEnd = VolleySize();
   BallControll::ballEndShow = VolleySize();
   SetTextBall();

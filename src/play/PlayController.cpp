@@ -46,6 +46,8 @@ void PlayController<C>::WireScene() {
 
 template <class C>
 void PlayController<C>::OnDestroy() {
+  // The multiplier is the ball class's and outlives the scene.
+  ResetSpeedUp();
   if (instane.get() == &self()) instane.reset();
 }
 

@@ -149,6 +149,16 @@ class PlayController : public engine::Component {
   /// The speed-ups after 5 and 12 seconds.
   engine::Routine Duplicated();
   engine::Routine Duplicated2();
+  /// The multiplier and its label back at x1, and no hold: they belong to one volley, so every
+  /// launch, end of a turn, new game and leaving of the scene puts them back.
+  void ResetSpeedUp();
+  /// A finger held on the board during a volley runs it at twice its speed: twice the game time,
+  /// so twice the fixed steps per frame and the balls' paths unchanged. Nothing between volleys.
+  void HoldVolley();
+  /// The volley goes back to the rules' speed (unless a pause has taken the time scale since).
+  void ReleaseHold();
+  /// How much faster a held volley runs.
+  static constexpr float kHoldSpeed = 2.f;
   /// Makes pos the next launch point and marks it.
   void SetPosBallFirst(engine::Vector2 pos);
   /// The count label at the launch point.
@@ -293,4 +303,7 @@ class PlayController : public engine::Component {
 
   std::function<void(C&)> wireScene_;
   engine::RoutineHandle stepRoutine_;
+  bool holding_ = false;
+  /// The time scale the hold set.
+  float heldScale_ = 1.f;
 };

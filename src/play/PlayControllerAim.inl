@@ -135,6 +135,7 @@ void PlayController<C>::PointerDrag() {
 
 template <class C>
 void PlayController<C>::PointerExit() {
+  ReleaseHold();
   down = false;
   HideMarkers();
   EnableGuide(false);

@@ -62,6 +62,13 @@ engine::Routine MoveBoard(engine::Transform& board, engine::Vector3 target, floa
   }
 }
 
+// Waits whole fixed steps for `seconds` of game time: a speed-up then falls on the same step of the
+// volley at any frame rate, held or not, so it never changes a ball's path.
+engine::Routine WaitFixedSeconds(float seconds) {
+  const int steps = static_cast<int>(std::lround(seconds / engine::Time::fixedDeltaTime()));
+  for (int n = 0; n < steps; ++n) co_await engine::WaitForFixedUpdate{};
+}
+
 // The sum held to the int range: scores and their steps stop at the top instead of wrapping.
 int SaturatingAdd(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX)); }
 
@@ -189,7 +196,7 @@ engine::Routine PlayController<C>::ShootBall() {
 
 template <class C>
 engine::Routine PlayController<C>::Duplicated() {
-  co_await engine::WaitSeconds{kFirstSpeedUp};
+  co_await WaitFixedSeconds(kFirstSpeedUp);
   if (!ballEnd) {
     eventX2.Raise();
     SetShown(x2, true);
@@ -201,7 +208,7 @@ engine::Routine PlayController<C>::Duplicated() {
 
 template <class C>
 engine::Routine PlayController<C>::Duplicated2() {
-  co_await engine::WaitSeconds{kSecondSpeedUp};
+  co_await WaitFixedSeconds(kSecondSpeedUp);
   if (!ballEnd) {
     eventX2.Raise();
     SetShown(x2, true);
@@ -211,14 +218,37 @@ engine::Routine PlayController<C>::Duplicated2() {
 }
 
 template <class C>
+void PlayController<C>::ResetSpeedUp() {
+  BallControll::duplicate = 1;
+  SetText(txtDuplicate, "x1.0");
+  ReleaseHold();
+}
+
+template <class C>
+void PlayController<C>::HoldVolley() {
+  if (ballEnd || holding_) return;
+  heldScale_ = engine::Time::timeScale() * kHoldSpeed;
+  engine::Time::SetTimeScale(heldScale_);
+  holding_ = true;
+}
+
+template <class C>
+void PlayController<C>::ReleaseHold() {
+  if (!holding_) return;
+  holding_ = false;
+  if (engine::Time::timeScale() == heldScale_) engine::Time::SetTimeScale(heldScale_ / kHoldSpeed);
+}
+
+template <class C>
 void PlayController<C>::Launch() {
   down = false;
-  if (instane) SetText(instane->txtDuplicate, "x1.0");
   LaunchVolley();
 }
 
 template <class C>
 void PlayController<C>::LaunchVolley() {
+  // A volley cut short (a retry, the menu, a recall) must not hand its speed-up to this one.
+  ResetSpeedUp();
   EnableGuide(false);
   endTurn = false;
   SetShown(groupBallComeBack, true);

@@ -144,6 +144,12 @@ void BuildScores(Transform* box, ControlEndgame& panel) {
   panel.txtScore = P::Label("TxtResultScore", &group->transform(), {-190, -30}, {340, 110}, 84, Color::white(), "0");
   P::Label("BestCaption", &group->transform(), {190, 55}, {340, 60}, 40, kGold, Tr("Best"));
   panel.txtBestScore = P::Label("TxtResultBest", &group->transform(), {190, -30}, {340, 110}, 84, Color::white(), "0");
+  // A new best gets its own banner above the two scores.
+  RectTransform* best = Rect("NewBest", &group->transform(), {0.5f, 0.5f}, {0, 140}, {420, 64});
+  F::AddUiImage(best->gameObject(), {}, kGold)->cornerRadius = 32;
+  P::Label("Label", &best->transform(), {0, 0}, {400, 56}, 40, Color::Hex(0x1A1F4A), Tr("New best!"));
+  best->gameObject().SetActive(false);
+  panel.newBest = &best->gameObject();
 }
 
 // Level mode: the level's score under the result.

@@ -54,7 +54,8 @@ void BuildTopBar(Transform* canvas, Hud& hud) {
   fillImage->cornerRadius = 15;
   fillImage->fillAmount = 0;
   hud.bar = fillImage;
-  // The icons stand where their stars are earned: the first points, 70 percent, the full score.
+  // The icons stand where their stars are earned; the controller moves them to the level's star
+  // scores when it reads the level.
   constexpr float at[3] = {0.05f, 0.7f, 1.f};
   for (int i = 0; i < 3; ++i) {
     RectTransform* icon =

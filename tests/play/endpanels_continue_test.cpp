@@ -100,6 +100,29 @@ TEST_F(ContinueOffer, EveryLossOpensTheOfferUntilFinishAdsAndThePaidContinueClea
   EXPECT_FALSE(driver.Until("continue_offer", 0).ok);
 }
 
+TEST_F(ContinueOffer, AContinueWhoseClearingEmptiesTheBoardWinsOnceAndTheBackKeyLeavesTheResult) {
+  // One unbreakable row: the clearing's first blow takes the whole board while the step that
+  // brought the loss is still moving, so that step finds the board empty.
+  WriteLevels({Wall(1)});
+  WriteBalls({1});
+  StartLevel(1);
+  Record().Golds = 500;
+  ASSERT_TRUE(UntilOffer());
+  ASSERT_TRUE(Level()["stepping"].get<bool>()) << "the offer opens during the step";
+  driver.Click("ButtonContinue");
+  ASSERT_TRUE(driver.Until("won", 3).ok);
+  EXPECT_EQ(Player()["LevelInfo"]["LevelUnlock"], 2);
+  // The clearing's own end of turn comes 0.8 s after its third blow.
+  driver.Frames(2 * 60);
+  EXPECT_EQ(BackDeviceGame::status, BackDeviceGame::kResult) << "the win was not run a second time";
+  EXPECT_EQ(Player()["LevelInfo"]["LevelUnlock"], 2);
+  EXPECT_EQ(Achieved(AchieveType::UnlockLevel), 1);
+
+  driver.Key("back");
+  ASSERT_TRUE(driver.Until("aiming", 3).ok) << "the back key closes the result: the level scene loads again";
+  EXPECT_FALSE(driver.Until("result", 0).ok);
+}
+
 struct PayCase {
   int golds;
   bool continues;

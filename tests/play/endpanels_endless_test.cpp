@@ -7,7 +7,9 @@
 
 #include "AchieveReports.h"
 #include "EndlessFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
 #include "play/GameEndless.h"
 #include "player/GameData.h"
@@ -42,7 +44,7 @@ TEST_F(EndlessResult, ThePanelShowsTheScoreAndTheBestAndTheRetryStartsANewGame) 
   driver.Call("GameEndless", "SkipAds", nullptr);
   ASSERT_TRUE(driver.Until("result", 0).ok);
   const Json result = Result();
-  EXPECT_EQ(result["labels"]["TxtInfo"], "Win");
+  EXPECT_EQ(result["labels"]["TxtInfo"], "Game Over");
   EXPECT_EQ(result["labels"]["TxtResultScore"], std::to_string(score));
   EXPECT_EQ(result["labels"]["TxtResultBest"], std::to_string(score + 500));
   EXPECT_EQ(result["buttons"], Json({{"ButNext", false}, {"ButReplay", true}, {"BtnAd", false}}));
@@ -60,6 +62,37 @@ TEST_F(EndlessResult, ThePanelShowsTheScoreAndTheBestAndTheRetryStartsANewGame) 
   EXPECT_EQ(Endless()["score"], 0);
   EXPECT_EQ(Endless()["levelBall"], 1);
 }
+
+struct BestCase {
+  const char* name;
+  int bestBefore;  // the best score before this game; -1 just under this game's score, -2 equal to it
+  bool newBest;
+};
+
+class EndlessNewBest : public EndlessResult, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(EndlessNewBest, OnlyAGameThatBeatsTheBestGetsTheBannerAndTheWinSound) {
+  const BestCase c = GetParam();
+  Start();
+  Shoot({0.2f, 0});
+  ASSERT_TRUE(UntilTurnOver());
+  const int score = Endless()["score"];
+  ASSERT_GT(score, 0);
+  GameEndless::instane->bestBeforeGame = c.bestBefore == -1 ? score - 1 : c.bestBefore == -2 ? score : c.bestBefore;
+
+  driver.Call("GameEndless", "SkipAds", nullptr);
+  ASSERT_TRUE(driver.Until("result", 0).ok);
+  EXPECT_EQ(Result()["labels"]["TxtInfo"], "Game Over") << "an endless game is never won";
+  EXPECT_EQ(driver.Until("object:NewBest", 0).ok, c.newBest);
+  const ControlSound& cues = *ControlSound::instance;
+  EXPECT_EQ(cues.soundWin->isPlaying(), c.newBest);
+  EXPECT_EQ(cues.soundEndGameFail->isPlaying(), !c.newBest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bests, EndlessNewBest,
+                         ::testing::Values(BestCase{"FirstGame", 0, true}, BestCase{"JustBeaten", -1, true},
+                                           BestCase{"Equalled", -2, false}, BestCase{"FarAbove", 1000000, false}),
+                         [](const ::testing::TestParamInfo<BestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EndlessResult, ABestSetByTheLosingVolleyIsStoredWhenTheResultShows) {
   // The losing volley scores after the last save of the board; the game over must keep it.

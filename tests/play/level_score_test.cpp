@@ -1,6 +1,11 @@
 // Score and stars in play: the points grow with each brick of a volley and start again at the
 // next, the stars follow the level's three-star score, and the star bar settles at its target.
+#include <array>
+
 #include "LevelFixture.h"
+#include "engine/ui/RectTransform.h"
+#include "play/EffectStar.h"
+#include "play/GameControll.h"
 
 namespace {
 
@@ -78,5 +83,72 @@ TEST_F(LevelScore, TheStarBarFillsTowardTheScoreRatioButNeverPastFull) {
   EXPECT_EQ(fill, 1.f) << "near its capped target the bar settles on it";
   EXPECT_EQ(Level()["star"], 3);
 }
+
+struct StarCase {
+  int level;
+  int bricks;  // in one column above the launch point
+  int balls;
+  int volleys;
+  int maxScore;
+  int stars;
+};
+
+class StarMarkers : public LevelScore, public ::testing::WithParamInterface<StarCase> {
+ protected:
+  static float Marker(int index) {
+    const GameControll& c = *GameControll::instane;
+    const engine::Handle<EffectStar>* icons[] = {&c.effectStar1, &c.effectStar2, &c.effectStar3};
+    return (*icons[index])->rectTransform->anchorMin().x;
+  }
+  // Every star lit has its marker reached by the bar, and no unlit one has.
+  void ExpectBarAgreesWithStars(const char* when) {
+    const Json level = Level();
+    const int lit = level["star"];
+    const float fill = level["starFill"];
+    for (int i = 0; i < 3; ++i) {
+      if (i < lit) {
+        EXPECT_GE(fill, Marker(i) - 1e-4f) << when << ": star " << i + 1 << " is lit short of its marker";
+      } else {
+        EXPECT_LT(fill, Marker(i)) << when << ": the bar passed the marker of unlit star " << i + 1;
+      }
+    }
+  }
+};
+
+TEST_P(StarMarkers, TheMarkersStandAtTheStarScoresAndTheBarReachesEveryLitOne) {
+  const StarCase c = GetParam();
+  std::vector<Board> levels;
+  for (int l = 1; l <= c.level; ++l) levels.push_back(Column(l == c.level ? c.bricks : 1, false));
+  WriteLevels(levels);
+  std::vector<int> balls(c.level, 1);
+  balls.back() = c.balls;
+  WriteBalls(balls);
+  Start(c.level);
+  ASSERT_EQ(Level()["maxScore"], c.maxScore);
+  const float max = static_cast<float>(c.maxScore);
+  EXPECT_NEAR(Marker(0), 10 / max, 1e-4f);
+  EXPECT_NEAR(Marker(1), static_cast<int>(max * 0.7f) / max, 1e-4f);
+  EXPECT_NEAR(Marker(2), 1.f, 1e-4f);
+
+  for (int v = 0; v < c.volleys; ++v) {
+    ASSERT_TRUE(driver.Until("aiming", 5).ok);
+    ShootUp();
+    for (int frame = 0; frame < 10 * 60 && !driver.Until("aiming", 0).ok && !driver.Until("won", 0).ok; ++frame) {
+      driver.Frames(1);
+      ExpectBarAgreesWithStars("during the volley");
+    }
+  }
+  ASSERT_TRUE(driver.Until("won", 5).ok);
+  EXPECT_EQ(Level()["star"], c.stars);
+  ExpectBarAgreesWithStars("at the win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StarMarkers,
+                         ::testing::Values(StarCase{1, 2, 2, 1, 30, 3},  // 10 + 20: all three at once
+                                           StarCase{1, 2, 1, 2, 30, 1},  // 10 + 10
+                                           StarCase{1, 1, 1, 1, 30, 1},  // 10
+                                           StarCase{2, 2, 2, 1, 60, 1},  // 30 of 60, second at 42
+                                           StarCase{3, 6, 6, 1, 270, 2}  // 210 of 270, second at 189
+                                           ));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "SkillFixture.h"
 #include "config/MissType.h"
+#include "services/admob.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ TEST_F(SkillAdBalls, AWatchedAdGivesThirtyBallsForTheNextVolleyOnly) {
   WriteLevels({Ceiling()});
   WriteBalls({3});
   Start(1);
-  // The level begins again once the ad has loaded (as a retry does): the offer is shown.
   driver.Frames(5);
-  Use("StartPlay");
   ASSERT_TRUE(driver.Until("button:GroupFirstFire", 0).ok) << "the offer is shown while an ad is ready";
   driver.Click("GroupFirstFire");
   EXPECT_FALSE(driver.Until("object:GroupFirstFire", 0).ok) << "the offer goes once pressed";
@@ -58,5 +57,47 @@ TEST_F(SkillAdBalls, ASecondRewardSetsTheExtraBallsAgainInsteadOfAddingThem) {
     EXPECT_EQ(Level()["adRewardBall"], 30);
   }
 }
+
+// The extra-balls ad often loads after the level has started (always on the first level of a run):
+// the offer comes as soon as it has loaded, unless the player has launched meanwhile.
+class FirstFireOffer : public SkillFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    SkillFixture::SetUp();
+    ads.fillRate = 1;
+    // Longer than the splash: the level starts well before the ad is there.
+    ads.latencySeconds = 3;
+  }
+  // Runs frames until the extra-balls ad has loaded (headless frames are the ads' clock too).
+  bool UntilAdLoaded() {
+    const std::string loaded = "ad_loaded:" + admob::ItemADUnitId;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+      if (driver.Until(loaded, 0).ok) return true;
+      driver.Frames(1);
+    }
+    return false;
+  }
+};
+
+TEST_P(FirstFireOffer, TheOfferShowsOnceItsAdHasLoadedWhileThePlayerHasNotLaunched) {
+  const bool launchFirst = GetParam();
+  WriteLevels({Ceiling()});
+  WriteBalls({3});
+  Start(1);
+  ASSERT_FALSE(driver.Until("ad_loaded:" + admob::ItemADUnitId, 0).ok) << "the ad must still be loading";
+  EXPECT_FALSE(driver.Until("object:GroupFirstFire", 0).ok) << "no offer without an ad to show";
+  if (launchFirst) ShootUp();
+  ASSERT_TRUE(UntilAdLoaded());
+  driver.Frames(1);
+  EXPECT_EQ(driver.Until("button:GroupFirstFire", 0).ok, !launchFirst);
+  if (!launchFirst) return;
+  ASSERT_TRUE(UntilTurnOver());
+  EXPECT_FALSE(driver.Until("object:GroupFirstFire", 0).ok) << "the offer is for the level's first volley only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, FirstFireOffer, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "LaunchedBeforeTheAdLoaded" : "NotLaunched";
+                         });
 
 }  // namespace
