@@ -99,7 +99,9 @@ TEST_F(TextureDecodeTest, TheHeaderGivesTheSizeAndTheFileIsNotDecodedOnLoad) {
     if (!c.bytes.empty()) std::ofstream(file, std::ios::binary) << c.bytes;
     const std::optional<PixelSize> size = ImageIO::ReadPngSize(file.string());
     EXPECT_EQ(size.has_value(), c.size.has_value());
-    if (size && c.size) EXPECT_EQ(*size, *c.size);
+    if (size && c.size) {
+      EXPECT_EQ(*size, *c.size);
+    }
   }
 
   UseOffscreen();

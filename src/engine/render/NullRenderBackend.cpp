@@ -32,10 +32,10 @@ void NullRenderBackend::BeginFrame(Color clear) {
 void NullRenderBackend::EndFrame() { ++frames_; }
 
 TextureId NullRenderBackend::CreateTexture(const Image& image) {
-  return CreateTexture({image.width(), image.height()});
+  return CreateSizedTexture({image.width(), image.height()});
 }
 
-TextureId NullRenderBackend::CreateTexture(PixelSize size) {
+TextureId NullRenderBackend::CreateSizedTexture(PixelSize size) {
   TextureId id = nextId_++;
   textures_[id] = size;
   return id;

@@ -41,7 +41,7 @@ class NullRenderBackend final : public RenderBackend {
   PixelSize OutputSize() const override { return size_; }
   TextureId CreateTexture(const Image& image) override;
   /// A texture known by its size alone: nothing is drawn here, so no pixels are needed.
-  TextureId CreateTexture(PixelSize size);
+  TextureId CreateSizedTexture(PixelSize size);
   void DestroyTexture(TextureId texture) override;
   void DrawQuad(const QuadDraw& quad) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

@@ -90,7 +90,7 @@ TextureId RenderSystem::Upload(const Texture& texture) {
   if (texture.id_ != 0) return texture.id_;
   // The null backend draws nothing: it needs the size alone, and a made picture stays for screenshots.
   if (auto* null = dynamic_cast<NullRenderBackend*>(backend_.get()))
-    return texture.id_ = null->CreateTexture(texture.size_);
+    return texture.id_ = null->CreateSizedTexture(texture.size_);
   const Image pixels = texture.pending_ ? std::move(*texture.pending_) : Decode(texture);
   texture.pending_.reset();
   return texture.id_ = backend_->CreateTexture(pixels);
