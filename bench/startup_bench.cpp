@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,13 +95,20 @@ class Child {
   /// Waits for the end; its exit status, or -1.
   int Wait() {
     int status = 0;
-    const pid_t waited = waitpid(pid_, &status, 0);
+    rusage usage{};
+    const pid_t waited = wait4(pid_, &status, 0, &usage);
     pid_ = -1;
+    cpuSeconds_ = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                  1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  /// Processor time the child used from its start to its end (known after Wait): on a busy
+  /// machine the wall clock also counts the time other programs had the cores.
+  double cpuSeconds() const { return cpuSeconds_; }
 
  private:
   pid_t pid_ = -1;
+  double cpuSeconds_ = 0;
   int toChild_ = -1, fromChild_ = -1;
 };
 
@@ -108,15 +116,18 @@ std::vector<std::string> HeadlessLevelArgs(const DataDir& data) {
   return {"--headless", "--level", "1", "--seed", "7", "--clock", "2024-06-01 12:00:00", "--data-dir", data.str()};
 }
 
-// One start: exec to the first answer; false when the game did not answer as expected.
-bool TimeFirstAnswer(const DataDir& data, double& seconds) {
+// One start: exec to the first answer, and the processor time of the whole run to its exit; false
+// when the game did not answer as expected.
+bool TimeFirstAnswer(const DataDir& data, double& seconds, double& cpuSeconds) {
   const Clock::time_point start = Clock::now();
   Child game(HeadlessLevelArgs(data));
   if (!game.started() || !game.Send(R"({"cmd":"state"})")) return false;
   const std::string answer = game.ReadLine();
   seconds = Seconds(start);
   game.Send(R"({"cmd":"quit"})");
-  return answer.find("\"scene\":\"Level\"") != std::string::npos && game.Wait() == 0;
+  const bool exited = game.Wait() == 0;
+  cpuSeconds = game.cpuSeconds();
+  return answer.find("\"scene\":\"Level\"") != std::string::npos && exited;
 }
 
 // Exec of the program headless with --level 1 to its answer to a "state" command. Arg 1: a data
@@ -125,17 +136,19 @@ bool TimeFirstAnswer(const DataDir& data, double& seconds) {
 void BM_HeadlessFirstAnswer(benchmark::State& state) {
   const bool used = state.range(0) == 1;
   auto data = std::make_unique<DataDir>("headless");
-  double seconds = 0;
-  if (used && !TimeFirstAnswer(*data, seconds)) return state.SkipWithError("the game did not answer");
+  double seconds = 0, cpu = 0, cpuTotal = 0;
+  if (used && !TimeFirstAnswer(*data, seconds, cpu)) return state.SkipWithError("the game did not answer");
   for (auto _ : state) {
     if (!used) {
       state.PauseTiming();
       data = std::make_unique<DataDir>("headless");
       state.ResumeTiming();
     }
-    if (!TimeFirstAnswer(*data, seconds)) return state.SkipWithError("the game did not answer with the level");
+    if (!TimeFirstAnswer(*data, seconds, cpu)) return state.SkipWithError("the game did not answer with the level");
     state.SetIterationTime(seconds);
+    cpuTotal += cpu;
   }
+  state.counters["cpu_to_exit_ms"] = 1000 * cpuTotal / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessFirstAnswer)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
