@@ -49,6 +49,14 @@ TEST_F(ComponentPassesTest, EveryChangeReachesTheNextPass) {
       {"moved under an inactive object", [](Objects& s) { s.object->transform().SetParent(&s.spare->transform()); },
        false},
       {"the object destroyed", [](Objects& s) { GameObject::Destroy(s.object); }, false},
+      {"enabled again after a frame in which the list was collected without it",
+       [](Objects& s) {
+         s.counter->SetEnabled(false);
+         GameObject::Create("another");
+         Frames(1, 0.05f);
+         s.counter->SetEnabled(true);
+       },
+       true},
       {"disabled and enabled again",
        [](Objects& s) {
          s.counter->SetEnabled(false);
