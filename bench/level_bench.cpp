@@ -3,7 +3,8 @@
 // (physics, contacts and the game's rules on every hit), the physics world's share of that step,
 // one frame of the same scene drawn by SDL's software renderer offscreen beside a plain SDL program
 // drawing as many sprites, bricks and cached labels, and how many game seconds a headless run
-// plays per wall second with a normal volley of 50 balls on a shipped level.
+// plays per wall second with a normal volley of 50 balls on a shipped level and with a volley of
+// 300 on a board of our own.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -67,21 +68,32 @@ class RunFolder {
 
   /// Level 1 is every visible cell a square of kStrongBrick, played with a volley of kVolley.
   void WriteFullBoardAssets() const {
+    WriteAssets(std::vector<int32_t>(BoardGeometry::kVisibleCells, kStrongBrick), kVolley);
+  }
+  /// Level 1 is a checkerboard of squares that take a few volleys, played with `balls` balls.
+  void WriteVolleyAssets(int balls) const {
+    std::vector<int32_t> values(BoardGeometry::kVisibleCells, 0);
+    for (size_t cell = 0; cell < values.size(); cell += 2) values[cell] = 40 * balls;
+    WriteAssets(values, balls);
+  }
+
+ private:
+  /// Level 1 of these brick values (0: an empty cell), started with `balls` balls.
+  void WriteAssets(const std::vector<int32_t>& values, int balls) const {
     const fs::path shipped = QZ_ASSETS_DIR;
     const fs::path assets = root_ / "assets";
     fs::create_directories(assets / "Config");
     for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
       fs::copy_file(shipped / "Config" / table, assets / "Config" / table);
     fs::create_directory_symlink(shipped / "Sprites", assets / "Sprites");
-    const std::vector<int32_t> keys(BoardGeometry::kVisibleCells, 1);
-    const std::vector<int32_t> values(BoardGeometry::kVisibleCells, kStrongBrick);
+    std::vector<int32_t> keys(values.size(), 0);
+    for (size_t cell = 0; cell < values.size(); ++cell) keys[cell] = values[cell] > 0 ? 1 : 0;
     // A section ends where the next level's header begins, so an empty level 2 closes level 1.
     std::ofstream(assets / "Config" / "mapdata1.txt", std::ios::binary)
         << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});
-    std::ofstream(assets / "ball_starting.txt") << kVolley << "\n";
+    std::ofstream(assets / "ball_starting.txt") << balls << "\n";
   }
 
- private:
   fs::path root_;
 };
 
@@ -416,9 +428,10 @@ void BM_PlainSdlFrame300Balls(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSdlFrame300Balls)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-// A shipped level played headless turn after turn with aims from a fixed list, as the level
-// checker plays it; each iteration is one turn. The counter is game seconds per wall second.
-void BM_HeadlessVolleyOf50(benchmark::State& state) {
+// A level played headless turn after turn with aims from a fixed list, as the level checker
+// plays it; each iteration is one turn. The counter is game seconds per wall second. `level` is a
+// shipped level, or with `volley` set level 1 of a board of our own played with that many balls.
+void PlayHeadlessTurns(benchmark::State& state, int level, int volley = 0) {
   engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
   const Vector2 aims[] = {{0.6f, 0}, {-1.2f, 0}, {2.4f, 0}, {-3.0f, 0}, {0.1f, 0}, {4.0f, 2}, {-4.0f, 2}};
   // As the headless game runs: frames are not drawn.
@@ -426,14 +439,19 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
     return std::make_unique<engine::NullRenderBackend>(engine::PixelSize{1080, 1920},
                                                        engine::NullRenderBackend::Mode::Discard);
   };
-  auto folder = std::make_unique<RunFolder>("volley");
-  if (!StartGame(state, *folder, kNormalVolleyLevel, false, discarding())) return;
+  auto start = [&](std::unique_ptr<RunFolder>& folder) {
+    folder = std::make_unique<RunFolder>("volley");
+    if (volley > 0) folder->WriteVolleyAssets(volley);
+    return StartGame(state, *folder, level, volley > 0, discarding());
+  };
+  std::unique_ptr<RunFolder> folder;
+  if (!start(folder)) return;
   Driver driver;
   double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
-  int turn = 0, volley = 0;
+  int turn = 0, balls = 0;
   for (auto _ : state) {
     const GameControll& c = *GameControll::instane;
-    volley = GameControll::VolleySize();
+    balls = GameControll::VolleySize();
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ThreadSeconds();
     const float gameStart = driver.Frames(0);
@@ -453,19 +471,24 @@ void BM_HeadlessVolleyOf50(benchmark::State& state) {
       // A won or lost level starts again from its map, in a fresh data directory.
       state.PauseTiming();
       GameApp::Stop();
-      folder = std::make_unique<RunFolder>("volley");
-      if (!StartGame(state, *folder, kNormalVolleyLevel, false, discarding())) return;
+      if (!start(folder)) return;
       state.ResumeTiming();
     }
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["game_s_per_cpu_s"] = gameSeconds / cpuSeconds;
   state.counters["game_s_per_turn"] = gameSeconds / turn;
-  state.counters["volley"] = volley;
+  state.counters["volley"] = balls;
   GameApp::Stop();
   engine::Log::SetSink({});
 }
+
+void BM_HeadlessVolleyOf50(benchmark::State& state) { PlayHeadlessTurns(state, kNormalVolleyLevel); }
 BENCHMARK(BM_HeadlessVolleyOf50)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// The same with a volley of 300 balls on a board of our own.
+void BM_HeadlessVolleyOf300(benchmark::State& state) { PlayHeadlessTurns(state, 1, kVolley); }
+BENCHMARK(BM_HeadlessVolleyOf300)->Unit(benchmark::kMillisecond)->MinTime(5);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "app/GameApp.h"
 #include "content/LevelMapText.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
 
 class LevelFixture : public ::testing::Test {
  protected:
@@ -62,6 +63,9 @@ class LevelFixture : public ::testing::Test {
     std::filesystem::remove_all(root_);
   }
 
+  /// The renderer of the next Start; a recording null renderer when left empty.
+  std::unique_ptr<engine::RenderBackend> renderer;
+
   std::filesystem::path assets() const { return root_ / "assets"; }
   std::filesystem::path dataDir() const { return root_ / "data"; }
 
@@ -97,7 +101,7 @@ class LevelFixture : public ::testing::Test {
     options.clock = clock;
     if (level > 0) options.level = level;
     if (level <= 0) options.scene = "Start";
-    ASSERT_EQ(GameApp::Start(options), "");
+    ASSERT_EQ(GameApp::Start(options, std::move(renderer)), "");
     if (level <= 0) {
       ASSERT_TRUE(driver.Until("scene:Main", 3).ok) << "the menu did not open";
       driver.Frames(1);

@@ -15,6 +15,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  CoreContext::ComponentsChanged();
   if (!owner_->activeInHierarchy() || owner_->IsDestroying()) return;
   enabled ? CallOnEnable() : CallOnDisable();
 }

@@ -40,6 +40,10 @@ CoreContext& CoreContext::Get() {
   return *g_core;
 }
 
+void CoreContext::ComponentsChanged() {
+  if (g_core) ++g_core->componentsVersion_;
+}
+
 void CoreContext::QueueStart(Component& component) { pendingStart_.emplace_back(&component); }
 
 void CoreContext::QueueDestroy(GameObject& object) { destroyQueue_.emplace_back(&object); }
@@ -53,6 +57,7 @@ void CoreContext::RunPendingStarts() {
     Component* c = handle.get();
     if (!c || c->started_ || !c->isActiveAndEnabled() || c->gameObject().IsDestroying()) continue;
     c->started_ = true;
+    ComponentsChanged();
     c->Start();
   }
 }
@@ -70,8 +75,11 @@ void CoreContext::RunUpdate() {
 }
 
 void CoreContext::CollectActiveComponents() {
-  // Objects are freed only at the end of the frame, so raw pointers hold for one pass; the
-  // snapshot keeps objects created during the pass out of it.
+  // Most steps change nothing, so the last snapshot still holds. Every change that could free an
+  // object or alter the list counts as one, so no pointer in it dangles; the snapshot keeps
+  // objects created during a pass out of it.
+  if (collectedVersion_ == componentsVersion_) return;
+  collectedVersion_ = componentsVersion_;
   active_.clear();
   for (Scene* scene : {&scenes.persistent(), &scenes.active()})
     for (auto& object : scene->objects_) {

@@ -56,12 +56,18 @@ class CoreContext {
   /// Counts the changes that can turn an object inactive in the scene (see GameObject).
   uint64_t hierarchyDeactivations = 0;
 
+  /// Something that decides which components the passes call has changed: an object made, freed,
+  /// activated, deactivated or destroyed, a component added, enabled, disabled or started. The
+  /// passes collect their components again only after such a change.
+  static void ComponentsChanged();
+
  private:
   void CollectActiveComponents();
 
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Component*> active_;  // reused snapshot of the components a pass calls
+  uint64_t componentsVersion_ = 1, collectedVersion_ = 0;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 void GameObject::Destroy(GameObject* object) {
   if (!object || object->destroying_) return;
   // The whole tree stops taking part in the frame at once; callbacks run at the end of it.
+  CoreContext::ComponentsChanged();
   auto mark = [](auto& self, GameObject& o) -> void {
     o.destroying_ = true;
     for (Transform* child : o.transform_.children()) self(self, child->gameObject());
@@ -133,6 +134,7 @@ void GameObject::RefreshActiveInHierarchy() {
   const bool active = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  CoreContext::ComponentsChanged();
   for (Transform* child : transform_.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
@@ -158,6 +160,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   lookups_.clear();
+  CoreContext::ComponentsChanged();
   c->awoken_ = true;
   c->Awake();
   if (activeInHierarchy() && !destroying_) c->CallOnEnable();
@@ -225,6 +228,7 @@ void GameObject::MoveToLastRoot() { scene_->Adopt(scene_->Release(*this)); }
 
 void GameObject::RunDestroyCallbacks() {
   destroying_ = true;
+  CoreContext::ComponentsChanged();
   std::vector<Component*> components;
   for (auto& c : components_) components.push_back(c.get());
   CoreContext& context = CoreContext::Get();

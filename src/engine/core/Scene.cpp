@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CoreContext.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -22,12 +23,14 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
   object->scene_ = this;
   if (object->destroyed_) holdsDestroyed_ = true;
   objects_.push_back(std::move(object));
+  CoreContext::ComponentsChanged();
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
   std::unique_ptr<GameObject> owned = std::move(*it);
   objects_.erase(it);
+  CoreContext::ComponentsChanged();
   return owned;
 }
 
@@ -68,6 +71,7 @@ void Scene::FreeDestroyed() {
   for (auto& object : objects_)
     if (object->destroyed_) doomed.push_back(std::move(object));
   std::erase_if(objects_, [](const auto& o) { return !o; });
+  CoreContext::ComponentsChanged();
   // Children were created after their parents: free them first.
   while (!doomed.empty()) doomed.pop_back();
 }

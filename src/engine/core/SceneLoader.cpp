@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/CoreContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -80,6 +81,7 @@ void SceneLoader::Load(const Entry& entry) {
   active_->RunDestroyCallbacks();
   std::unique_ptr<Scene> old = std::move(active_);
   active_ = std::make_unique<Scene>(entry.name, entry.buildIndex, world_);
+  CoreContext::ComponentsChanged();
   old.reset();
   SceneManager::Builder builder = entry.builder;  // the builder may register scenes
   builder(*active_);

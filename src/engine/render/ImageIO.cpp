@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -30,6 +33,24 @@ std::optional<Image> ImageIO::LoadPng(const std::string& path) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
+}
+
+std::optional<PixelSize> ImageIO::ReadPngSize(const std::string& path) {
+  // The signature, then the IHDR chunk: its length (13), its type, the width and the height.
+  static constexpr std::array<uint8_t, 16> kStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  std::array<uint8_t, 24> head{};
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  if (!std::equal(kStart.begin(), kStart.end(), head.begin())) return std::nullopt;
+  auto bigEndian = [&](size_t at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+  };
+  const uint32_t width = bigEndian(16), height = bigEndian(20);
+  // Sizes PNG allows that no texture could hold are left to the decoder to refuse.
+  constexpr uint32_t kLargest = 1u << 15;
+  if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 bool ImageIO::SavePng(const Image& image, const std::string& path) {

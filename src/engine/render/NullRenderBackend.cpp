@@ -32,8 +32,12 @@ void NullRenderBackend::BeginFrame(Color clear) {
 void NullRenderBackend::EndFrame() { ++frames_; }
 
 TextureId NullRenderBackend::CreateTexture(const Image& image) {
+  return CreateSizedTexture({image.width(), image.height()});
+}
+
+TextureId NullRenderBackend::CreateSizedTexture(PixelSize size) {
   TextureId id = nextId_++;
-  textures_[id] = {image.width(), image.height()};
+  textures_[id] = size;
   return id;
 }
 

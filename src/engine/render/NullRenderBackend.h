@@ -40,6 +40,8 @@ class NullRenderBackend final : public RenderBackend {
   void EndFrame() override;
   PixelSize OutputSize() const override { return size_; }
   TextureId CreateTexture(const Image& image) override;
+  /// A texture known by its size alone: nothing is drawn here, so no pixels are needed.
+  TextureId CreateSizedTexture(PixelSize size);
   void DestroyTexture(TextureId texture) override;
   void DrawQuad(const QuadDraw& quad) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

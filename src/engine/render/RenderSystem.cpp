@@ -49,7 +49,8 @@ RenderSystem* RenderSystem::Active() {
 
 void RenderSystem::ReleaseTextures() {
   backdrop_.Release();
-  for (auto& [name, texture] : textures_) backend_->DestroyTexture(texture->id());
+  for (auto& [name, texture] : textures_)
+    if (texture->id_ != 0) backend_->DestroyTexture(texture->id_);
   textures_.clear();
   dot_ = nullptr;
 }
@@ -59,7 +60,13 @@ void RenderSystem::ReleaseTextures() {
 Texture* RenderSystem::LoadTexture(const std::string& filePath) {
   if (Texture* known = FindTexture(filePath)) return known;
   if (unreadable_.contains(filePath)) return nullptr;
+  if (std::optional<PixelSize> size = ImageIO::ReadPngSize(filePath)) {
+    auto texture = std::make_unique<Texture>(filePath, *size, filePath);
+    return textures_.emplace(filePath, std::move(texture)).first->second.get();
+  }
+  // Not a PNG header: the decoder reads what it can, or says why it cannot.
   std::optional<Image> image = ImageIO::LoadPng(filePath);
+  ++decodedPictures_;
   if (!image) {
     unreadable_.insert(filePath);
     return nullptr;
@@ -68,18 +75,36 @@ Texture* RenderSystem::LoadTexture(const std::string& filePath) {
 }
 
 Texture* RenderSystem::CreateTexture(const std::string& name, Image image) {
-  TextureId id = backend_->CreateTexture(image);
   auto it = textures_.find(name);
-  if (it != textures_.end()) {
-    backend_->DestroyTexture(it->second->id_);
-    it->second->image_ = std::move(image);
-    it->second->id_ = id;
-    return it->second.get();
-  }
-  auto texture = std::make_unique<Texture>(name, std::move(image), id);
-  Texture* raw = texture.get();
-  textures_.emplace(name, std::move(texture));
-  return raw;
+  if (it == textures_.end())
+    return textures_.emplace(name, std::make_unique<Texture>(name, std::move(image))).first->second.get();
+  Texture& texture = *it->second;
+  if (texture.id_ != 0) backend_->DestroyTexture(texture.id_);
+  texture.id_ = 0;
+  texture.size_ = {image.width(), image.height()};
+  texture.filePath_.clear();
+  texture.pending_ = std::move(image);
+  return &texture;
+}
+
+TextureId RenderSystem::Upload(const Texture& texture) {
+  if (texture.id_ != 0) return texture.id_;
+  // The null backend draws nothing: it needs the size alone, and a made picture stays for screenshots.
+  if (auto* null = dynamic_cast<NullRenderBackend*>(backend_.get()))
+    return texture.id_ = null->CreateSizedTexture(texture.size_);
+  const Image pixels = texture.pending_ ? std::move(*texture.pending_) : Decode(texture);
+  texture.pending_.reset();
+  return texture.id_ = backend_->CreateTexture(pixels);
+}
+
+Image RenderSystem::Decode(const Texture& texture) {
+  ++decodedPictures_;
+  std::optional<Image> image = ImageIO::LoadPng(texture.filePath_);
+  if (image) return std::move(*image);
+  // The header was fine but the body is not: a clear picture keeps the layout, and drawing it
+  // again does not read the file again.
+  unreadable_.insert(texture.filePath_);
+  return Image(texture.width(), texture.height());
 }
 
 Texture* RenderSystem::FindTexture(const std::string& nameOrPath) const {
@@ -215,10 +240,19 @@ void RenderSystem::SubmitScreenSources() {
 }
 
 void RenderSystem::RenderFrame() {
+  if (!backend_->KeepsDraws()) {
+    // Nothing is shown, so the UI is not walked either: hit tests and the driver's tree walk it
+    // when asked, and a screenshot submits and draws its own frame.
+    pendingScreen_.clear();
+    backend_->BeginFrame(Color::clear());
+    backend_->EndFrame();
+    lastDrawCount_ = 0;
+    return;
+  }
   SubmitScreenSources();
-  RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
+  RenderPass pass = MakePass(*backend_, [this](const Texture* t) { return Upload(*t); });
   backend_->BeginFrame(ClearColor());
-  if (backend_->KeepsDraws()) DrawFrame(pass, &backdrop_);
+  DrawFrame(pass, &backdrop_);
   backend_->EndFrame();
   lastDrawCount_ = pass.drawCount();
 }
@@ -384,21 +418,22 @@ void RenderSystem::DrawScreenText(RenderPass& pass, const ScreenText& t, float k
 
 std::optional<Image> RenderSystem::CaptureFrame() {
   if (!backend_->IsNull()) {
-    RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
+    RenderPass pass = MakePass(*backend_, [this](const Texture* t) { return Upload(*t); });
     backend_->BeginFrame(ClearColor());
     DrawFrame(pass, &backdrop_);
     std::optional<Image> pixels = backend_->ReadPixels();
     backend_->EndFrame();
     return pixels;
   }
-  // Headless: draw the same frame with a software renderer, uploading textures on first use.
+  // Headless: draw the same frame with a software renderer, uploading textures on first use
+  // (pictures from files are decoded for it, and let go with it).
   std::unique_ptr<RenderBackend> offscreen = SdlRenderBackend::CreateOffscreen(backend_->OutputSize());
   if (!offscreen) return std::nullopt;
   std::unordered_map<const Texture*, TextureId> uploaded;
   RenderBackend& target = *offscreen;
   RenderPass pass = MakePass(target, [&](const Texture* t) {
     auto [it, fresh] = uploaded.try_emplace(t, 0);
-    if (fresh) it->second = target.CreateTexture(t->image());
+    if (fresh) it->second = target.CreateTexture(t->pending_ ? *t->pending_ : Decode(*t));
     return it->second;
   });
   // The screen is submitted again so that labels fit their boxes by the fonts that draw them, not

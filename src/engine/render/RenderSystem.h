@@ -52,19 +52,24 @@ class RenderSystem {
   /// The running engine's RenderSystem, or nullptr (data-only tests run without an engine).
   static RenderSystem* Active();
 
-  /// Draws and presents one frame, then clears the screen submissions. With the null backend the
-  /// same calls are made (and recorded) but nothing is drawn.
+  /// Draws and presents one frame, then clears the screen submissions. A recording null backend
+  /// gets the same calls (and records them); a backend that keeps no draws gets an empty frame,
+  /// and neither the world nor the UI is walked for it.
   void RenderFrame();
   RenderBackend& backend() { return *backend_; }
   FontLibrary& fonts() { return fonts_; }
 
   // ---- Textures (owned here, valid until the RenderSystem is destroyed) ----
-  /// The PNG at filePath (a full path), decoded once and cached by path; nullptr when it is
-  /// missing or unreadable, with one log line the first time only. Resources::LoadTexture calls this.
+  /// The PNG at filePath (a full path), cached by path; nullptr when it is missing or unreadable,
+  /// with one log line the first time only. Only its header is read here: the pixels are decoded
+  /// when it is first drawn (a picture that fails then is drawn clear, logged once).
+  /// Resources::LoadTexture calls this.
   Texture* LoadTexture(const std::string& filePath);
-  /// A texture from pixels (procedural sprites) under a name; a second call with the same name
-  /// replaces the pixels of the first and returns the same Texture object.
+  /// A texture from pixels (procedural sprites) under a name, uploaded when first drawn; a second
+  /// call with the same name replaces the pixels of the first and returns the same Texture object.
   Texture* CreateTexture(const std::string& name, Image image);
+  /// Pictures decoded from files so far (at first draw, and again for each headless screenshot).
+  int decodedPictureCount() const { return decodedPictures_; }
   /// A texture created or loaded before under that name or path; nullptr otherwise.
   Texture* FindTexture(const std::string& nameOrPath) const;
   /// A white disc with soft edges, used for dotted lines; made on first use.
@@ -143,6 +148,10 @@ class RenderSystem {
   void DrawScreenQuad(RenderPass& pass, const ScreenQuad& quad);
   void DrawScreenTriangles(RenderPass& pass, const ScreenTriangles& triangles);
   void DrawScreenText(RenderPass& pass, const ScreenText& text, float canvasScale);
+  /// The texture's id in the backend, uploaded (and decoded) on its first draw.
+  TextureId Upload(const Texture& texture);
+  /// The pixels of a texture that was read from a file, decoded now; clear pixels when they cannot be.
+  Image Decode(const Texture& texture);
   TextStyle ScreenTextStyle(const std::string& text, float fontSize, FontWeight weight, float outline, float wrapWidth,
                             TextAlign align, float scale);
   void ReleaseTextures();
@@ -156,6 +165,7 @@ class RenderSystem {
   // Files that could not be read: asked for again on every draw, they are logged only once.
   std::unordered_set<std::string> unreadable_;
   Texture* dot_ = nullptr;
+  int decodedPictures_ = 0;
   std::vector<Handle<Renderer>> renderers_;
   uint64_t nextCreationIndex_ = 1;
   std::vector<std::string> sortingLayers_{"Default"};

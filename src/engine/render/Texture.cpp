@@ -2,7 +2,10 @@
 
 namespace engine {
 
-Texture::Texture(std::string name, Image image, TextureId id)
-    : name_(std::move(name)), image_(std::move(image)), id_(id) {}
+Texture::Texture(std::string name, PixelSize size, std::string filePath)
+    : name_(std::move(name)), size_(size), filePath_(std::move(filePath)) {}
+
+Texture::Texture(std::string name, Image image)
+    : name_(std::move(name)), size_{image.width(), image.height()}, pending_(std::move(image)) {}
 
 }  // namespace engine

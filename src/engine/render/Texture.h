@@ -1,8 +1,10 @@
 #pragma once
-// A picture that sprites and UI images draw: its size in pixels, its id in the backend, and its
-// source pixels. Owned by RenderSystem (cached by path or name) for the whole run; everyone else
-// borrows a pointer, which stays valid until the RenderSystem is destroyed.
-#include <memory>
+// A picture that sprites and UI images draw: its size in pixels and, once drawn, its id in the
+// backend. A picture read from a file is decoded only when first drawn (its size comes from the
+// file's header); a picture made in memory waits to be uploaded. Once uploaded, the pixels live
+// in the backend alone. Owned by RenderSystem (cached by path or name) for the whole run; everyone
+// else borrows a pointer, which stays valid until the RenderSystem is destroyed.
+#include <optional>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -12,20 +14,28 @@ namespace engine {
 
 class Texture {
  public:
-  Texture(std::string name, Image image, TextureId id);
+  /// A picture of that size in a PNG file, decoded when first drawn.
+  Texture(std::string name, PixelSize size, std::string filePath);
+  /// A picture made in memory.
+  Texture(std::string name, Image image);
 
   const std::string& name() const { return name_; }
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
-  /// The pixels it was made from (kept so that another backend can upload it again).
-  const Image& image() const { return image_; }
+  int width() const { return size_.width; }
+  int height() const { return size_.height; }
+  /// The file it is decoded from; empty for a picture made in memory.
+  const std::string& filePath() const { return filePath_; }
+  /// Its id in the backend once it has been drawn; 0 before.
   TextureId id() const { return id_; }
 
  private:
-  friend class RenderSystem;  // replaces the pixels of a named texture in place
+  friend class RenderSystem;  // uploads on first draw and replaces the pixels of a named texture
   std::string name_;
-  Image image_;
-  TextureId id_;
+  PixelSize size_;
+  std::string filePath_;
+  // Filled in by the first draw, which may come through any borrowed pointer. A picture made in
+  // memory waits in pending_ until a drawing backend holds it (headless runs keep it for screenshots).
+  mutable std::optional<Image> pending_;
+  mutable TextureId id_ = 0;
 };
 
 }  // namespace engine
