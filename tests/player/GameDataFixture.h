@@ -119,6 +119,7 @@ class GameDataFixture : public ::testing::Test {
   std::string savePath() const { return dataDir() + "/playerdata"; }
 
   static std::vector<uint8_t> ReadBytes(const std::string& path) {
+    GameData::FlushSave();  // the frame's save is on the writer thread until then
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }

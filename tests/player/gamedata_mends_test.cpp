@@ -45,6 +45,7 @@ TEST_F(GameDataMends, SaveInterruptedAtEveryByteLeavesTheOldRecord) {
   for (size_t k = 0; k <= fileSize; ++k) {
     AtomicFile::SetCrashAfterBytes(k);
     data().SavePlayerData();
+    GameData::FlushSave();
     AtomicFile::SetCrashAfterBytes(std::nullopt);
     EXPECT_EQ(SavedRecord(), before) << "crash after " << k << " bytes";
     EXPECT_EQ(std::filesystem::file_size(AtomicFile::TempPath(savePath())), k);
