@@ -23,7 +23,7 @@ std::string StepFailure(const std::string& what, const std::string& path) {
 // The failed step with errno, taken before any later call can change it.
 AtomicFile::Outcome Failure(const std::string& what, const std::string& path) {
   const int errorNumber = errno;
-  return {errorNumber, "cannot " + what + " " + path + ": " + std::strerror(errorNumber)};
+  return {errorNumber, "cannot " + what + " " + path + ": " + std::strerror(errorNumber), {}};
 }
 
 // Writes every byte, retrying short writes; false on an error.
@@ -81,7 +81,7 @@ AtomicFile::Outcome AtomicFile::Write(const std::string& path, std::span<const u
   if (const size_t crash = crashPoint; crash <= bytes.size()) {
     WriteAll(fd, bytes.data(), crash);
     ::close(fd);
-    return {ECANCELED, "the write stopped at the crash point"};
+    return {ECANCELED, "the write stopped at the crash point", {}};
   }
   if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
     outcome = Failure("write", temp);

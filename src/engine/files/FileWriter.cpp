@@ -35,12 +35,11 @@ void FileWriter::Submit(const std::string& file, Job job) {
   wake_.notify_one();
 }
 
+// The last frame's write ran while this frame was computed; waiting for the rest of it here makes
+// every outcome known one frame after its save, and bounds a kill's loss to this frame.
 void FileWriter::EndFrame() {
-  if (!due_.empty()) {
-    Wait();
-    EncodeDue();
-  }
-  Deliver();
+  Wait();
+  EncodeDue();
 }
 
 void FileWriter::Flush() {

@@ -35,8 +35,9 @@ class FileWriter {
   void Unmark(const std::string& file);
   /// Queues a write, replacing a queued write of the same file that has not started.
   void Submit(const std::string& file, Job job);
-  /// The frame's end: the earlier frames' writes are finished first, so that a kill loses at most
-  /// this frame's changes; then the due files are encoded and the finished writes reported.
+  /// The frame's end: the earlier frames' writes are finished and reported first (a wait only
+  /// when the disk took longer than this frame), so that a kill loses at most this frame's
+  /// changes; then the due files are encoded and queued.
   void EndFrame();
   /// Encodes the due files now and waits until every write is on disk and reported.
   void Flush();
