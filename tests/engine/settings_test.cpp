@@ -145,10 +145,14 @@ TEST_F(SettingsTest, ASettingsPathThatCannotBeReadIsKeptAsideWithItsReason) {
 // A link planted as the temporary file must not carry the write to its target.
 TEST_F(SettingsTest, ATemporaryFileThatIsALinkIsNotFollowed) {
   SettingsStore::SetInt("playaudio", 1);
+  Frames(1);
+  FileWrites::Flush();
   const fs::path victim = dataDir_ / "victim";
   std::ofstream(victim) << "keep me";
   fs::create_symlink(victim, File().string() + ".tmp");
   SettingsStore::SetInt("playaudio", 0);
+  Frames(1);
+  FileWrites::Flush();
   EXPECT_EQ(Read(victim), "keep me");
   EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
   Restart();

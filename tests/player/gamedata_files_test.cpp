@@ -33,6 +33,7 @@ class GameDataFiles : public GameDataFixture {
   void TwoSaves() {
     StartProcess();
     data().AddGolds(10, nullptr, nullptr, nullptr);
+    GameData::FlushSave();  // two saves, not one for the frame
     data().AddGolds(20, nullptr, nullptr, nullptr);
     StopProcess();
     logLines.clear();
