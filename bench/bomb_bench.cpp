@@ -1,6 +1,6 @@
 // The frame in which a bomb breaks 40 bricks, through the real game booted headless: every broken
 // brick counts towards an achievement and the star mission, so the record changes some eighty
-// times in that frame. Timed is the main loop's processor time for the click and its frame; the
+// times in that frame. Timed is the main loop's processor time for the bomb and its frame; the
 // save runs on the writer thread, whose time is left out because no frame waits for it.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -14,11 +14,10 @@
 #include "app/Driver.h"
 #include "app/GameApp.h"
 #include "content/LevelMapText.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "play/BoardGeometry.h"
+#include "play/GameControll.h"
 #include "play/ObjectPooler.h"
-#include "play/ObjectPoolerManager.h"
 
 namespace fs = std::filesystem;
 
@@ -67,13 +66,11 @@ class BombFolder {
   fs::path root_;
 };
 
-// Square bricks out on the board: the pool's active objects.
+// Bricks out on the board: the active objects of every brick pool.
 int BricksOnBoard() {
-  const ObjectPoolerManager* pools = ObjectPoolerManager::Instance.get();
-  if (!pools || !pools->squarePooler) return 0;
   int n = 0;
-  for (const auto& handle : pools->squarePooler->PooledObjects)
-    if (const engine::GameObject* brick = handle.get(); brick && brick->activeInHierarchy()) ++n;
+  for (ObjectPooler* pool : GameControll::BrickPoolsBottomOrder())
+    if (pool) n += static_cast<int>(pool->ActiveObjects().size());
   return n;
 }
 
@@ -101,9 +98,10 @@ void BM_BombBreaks40Bricks(benchmark::State& state) {
     }
     const int before = BricksOnBoard();
     const double start = ThreadSeconds();
-    driver.Click("ButtonBomb");
+    GameControll::instane->ButtonBomb();  // what the booster's button calls
     GameApp::Frame(kFrameSeconds);
     state.SetIterationTime(ThreadSeconds() - start);
+    for (int frame = 0; frame < 60; ++frame) GameApp::Frame(kFrameSeconds);  // the breaking effects end
     broken += before - BricksOnBoard();
     GameApp::Stop();
   }
