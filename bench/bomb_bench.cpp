@@ -1,19 +1,19 @@
 // The frame in which a bomb breaks 40 bricks, through the real game booted headless: every broken
 // brick counts towards an achievement and the star mission, so the record changes some eighty
 // times in that frame. Timed is the main loop's processor time for the bomb and its frame; the
-// save runs on the writer thread, whose time is left out because no frame waits for it.
+// save's disk work runs on the writer thread and is left out: a frame waits for it only when the
+// disk took longer than the frame.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "BenchAssets.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"
-#include "content/LevelMapText.h"
 #include "engine/core/Log.h"
 #include "play/BoardGeometry.h"
 #include "play/GameControll.h"
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBricks = 40;
-constexpr int kWeakBrick = 10;  // below the bomb's damage: every brick breaks
+constexpr int kWeakBrick = 2;  // the bomb takes a number below 3 to 0: every brick breaks
 constexpr float kFrameSeconds = 1.0f / 60;
 
 double ThreadSeconds() {
@@ -38,19 +38,12 @@ class BombFolder {
  public:
   BombFolder() : root_(fs::temp_directory_path() / ("qz_bomb_bench_" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
-    const fs::path shipped = QZ_ASSETS_DIR;
-    fs::create_directories(root_ / "assets" / "Config");
-    for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
-      fs::copy_file(shipped / "Config" / table, root_ / "assets" / "Config" / table);
-    fs::create_directory_symlink(shipped / "Sprites", root_ / "assets" / "Sprites");
     std::vector<int32_t> keys(BoardGeometry::kVisibleCells, 0), values(BoardGeometry::kVisibleCells, 0);
     for (int cell = BoardGeometry::kColumns; cell < BoardGeometry::kColumns + kBricks; ++cell) {
       keys[cell] = 1;
       values[cell] = kWeakBrick;
     }
-    std::ofstream(root_ / "assets" / "Config" / "mapdata1.txt", std::ios::binary)
-        << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});
-    std::ofstream(root_ / "assets" / "ball_starting.txt") << "10\n";
+    BenchAssets::Write(root_ / "assets", keys, values, 10);
   }
   ~BombFolder() { fs::remove_all(root_); }
 
@@ -74,36 +67,55 @@ int BricksOnBoard() {
   return n;
 }
 
+// Boots the game on the bench's level 1; false, with the reason given to state, unless the level
+// is being aimed at with all kBricks bricks on the board.
+bool StartLevel(benchmark::State& state, const BombFolder& folder) {
+  AppOptions options;
+  options.headless = true;
+  options.dataDir = folder.FreshData();
+  options.assetsDir = folder.assets();
+  options.seed = 7;
+  options.clock = "2024-06-01 12:00:00";
+  options.level = 1;
+  if (const std::string error = GameApp::Start(options, nullptr); !error.empty()) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
+  Driver driver;
+  if (!driver.Until("aiming", 5).ok) {
+    state.SkipWithError("the level did not start");
+    return false;
+  }
+  if (const int bricks = BricksOnBoard(); bricks != kBricks) {
+    state.SkipWithError(
+        ("the board holds " + std::to_string(bricks) + " bricks, not " + std::to_string(kBricks)).c_str());
+    return false;
+  }
+  return true;
+}
+
+// A figure is reported only when every measured frame broke exactly kBricks bricks.
 void BM_BombBreaks40Bricks(benchmark::State& state) {
   engine::Log::SetSink([](engine::LogLevel, const std::string&) {});
   BombFolder folder;
   double broken = 0;
   for (auto _ : state) {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = folder.FreshData();
-    options.assetsDir = folder.assets();
-    options.seed = 7;
-    options.clock = "2024-06-01 12:00:00";
-    options.level = 1;
-    if (const std::string error = GameApp::Start(options, nullptr); !error.empty()) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-    Driver driver;
-    if (!driver.Until("aiming", 5).ok) {
-      state.SkipWithError("the level did not start");
+    if (!StartLevel(state, folder)) {
       GameApp::Stop();
       break;
     }
-    const int before = BricksOnBoard();
     const double start = ThreadSeconds();
     GameControll::instane->ButtonBomb();  // what the booster's button calls
     GameApp::Frame(kFrameSeconds);
     state.SetIterationTime(ThreadSeconds() - start);
-    for (int frame = 0; frame < 60; ++frame) GameApp::Frame(kFrameSeconds);  // the breaking effects end
-    broken += before - BricksOnBoard();
+    const int frameBroke = kBricks - BricksOnBoard();
     GameApp::Stop();
+    if (frameBroke != kBricks) {
+      state.SkipWithError(
+          ("the bomb broke " + std::to_string(frameBroke) + " bricks, not " + std::to_string(kBricks)).c_str());
+      break;
+    }
+    broken += frameBroke;
   }
   state.counters["bricks_broken"] = benchmark::Counter(broken, benchmark::Counter::kAvgIterations);
   engine::Log::SetSink({});

@@ -10,14 +10,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchAssets.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"
-#include "content/LevelMapText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -61,18 +60,9 @@ class RunFolder {
 
   /// Level 1 is every visible cell a square of kStrongBrick, played with a volley of kVolley.
   void WriteFullBoardAssets() const {
-    const fs::path shipped = QZ_ASSETS_DIR;
-    const fs::path assets = root_ / "assets";
-    fs::create_directories(assets / "Config");
-    for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
-      fs::copy_file(shipped / "Config" / table, assets / "Config" / table);
-    fs::create_directory_symlink(shipped / "Sprites", assets / "Sprites");
     const std::vector<int32_t> keys(BoardGeometry::kVisibleCells, 1);
     const std::vector<int32_t> values(BoardGeometry::kVisibleCells, kStrongBrick);
-    // A section ends where the next level's header begins, so an empty level 2 closes level 1.
-    std::ofstream(assets / "Config" / "mapdata1.txt", std::ios::binary)
-        << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});
-    std::ofstream(assets / "ball_starting.txt") << kVolley << "\n";
+    BenchAssets::Write(root_ / "assets", keys, values, kVolley);
   }
 
  private:
