@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kBricks = 40;
 constexpr int kWeakBrick = 2;  // the bomb takes a number below 3 to 0: every brick breaks
+constexpr int kBalls = 10;     // any volley: no ball flies in the measured frame
 constexpr float kFrameSeconds = 1.0f / 60;
 
 double ThreadSeconds() {
@@ -43,7 +44,7 @@ class BombFolder {
       keys[cell] = 1;
       values[cell] = kWeakBrick;
     }
-    BenchAssets::Write(root_ / "assets", keys, values, 10);
+    BenchAssets::Write(root_ / "assets", keys, values, kBalls);
   }
   ~BombFolder() { fs::remove_all(root_); }
 
