@@ -14,14 +14,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchAssets.h"
 #include "app/Driver.h"
 #include "app/GameApp.h"
-#include "content/LevelMapText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -80,18 +79,9 @@ class RunFolder {
  private:
   /// Level 1 of these brick values (0: an empty cell), started with `balls` balls.
   void WriteAssets(const std::vector<int32_t>& values, int balls) const {
-    const fs::path shipped = QZ_ASSETS_DIR;
-    const fs::path assets = root_ / "assets";
-    fs::create_directories(assets / "Config");
-    for (const char* table : {"language.txt", "achievement.txt", "mission.txt", "shop_ball.txt", "endless.txt"})
-      fs::copy_file(shipped / "Config" / table, assets / "Config" / table);
-    fs::create_directory_symlink(shipped / "Sprites", assets / "Sprites");
     std::vector<int32_t> keys(values.size(), 0);
     for (size_t cell = 0; cell < values.size(); ++cell) keys[cell] = values[cell] > 0 ? 1 : 0;
-    // A section ends where the next level's header begins, so an empty level 2 closes level 1.
-    std::ofstream(assets / "Config" / "mapdata1.txt", std::ios::binary)
-        << LevelMapText::FormatSection(1, keys, values) + LevelMapText::FormatSection(2, {}, {});
-    std::ofstream(assets / "ball_starting.txt") << balls << "\n";
+    BenchAssets::Write(root_ / "assets", keys, values, balls);
   }
 
   fs::path root_;

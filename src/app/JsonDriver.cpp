@@ -5,6 +5,7 @@
 #include "app/DriverError.h"
 #include "app/DriverOps.h"
 #include "app/StopSignal.h"
+#include "engine/files/FileWrites.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ void JsonDriver::AddCommands() {
   };
   commands_["help"] = [this](const Json&) { return Help(); };
   commands_["quit"] = [this](const Json&) {
+    // Whoever reads the answer may read the save next: it is on disk before the answer goes.
+    engine::FileWrites::Flush();
     quit_ = true;
     return Ok();
   };

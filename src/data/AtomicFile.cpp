@@ -3,27 +3,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
-#include "engine/core/Log.h"
 #include "engine/files/FreshTempFile.h"
 
 namespace {
 
-std::optional<size_t>& CrashPoint() {
-  static std::optional<size_t> bytes;
-  return bytes;
-}
+constexpr size_t kNoCrash = SIZE_MAX;
+// Set by the tests on the main loop, read by whichever thread writes.
+std::atomic<size_t> crashPoint{kNoCrash};
 
-void LogFailure(const std::string& what, const std::string& path) {
-  engine::Log::Error("AtomicFile " + what + " failed for " + path + ": " + std::strerror(errno));
+std::string StepFailure(const std::string& what, const std::string& path) {
+  return "AtomicFile " + what + " failed for " + path + ": " + std::strerror(errno);
 }
 
 // The failed step with errno, taken before any later call can change it.
 AtomicFile::Outcome Failure(const std::string& what, const std::string& path) {
   const int errorNumber = errno;
-  return {errorNumber, "cannot " + what + " " + path + ": " + std::strerror(errorNumber)};
+  return {errorNumber, "cannot " + what + " " + path + ": " + std::strerror(errorNumber), {}};
 }
 
 // Writes every byte, retrying short writes; false on an error.
@@ -42,29 +42,32 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 // Points backupPath at the current contents of path without copying them; the backup is swapped
 // in with a rename of its own, so it too is always whole. A file system without hard links keeps
-// no backup, which is reported once.
-void KeepBackup(const std::string& path, const std::string& backupPath) {
-  static bool linkFailureReported = false;
+// no backup, which is reported once. A stale link name is removed only when it is in the way.
+std::string KeepBackup(const std::string& path, const std::string& backupPath) {
+  static std::atomic<bool> linkFailureReported{false};
   const std::string linkPath = backupPath + ".tmp";
-  ::unlink(linkPath.c_str());
-  if (::link(path.c_str(), linkPath.c_str()) != 0) {
-    if (errno != ENOENT && !linkFailureReported) {
-      LogFailure("backup link", backupPath);
-      linkFailureReported = true;
-    }
-    return;
+  bool linked = ::link(path.c_str(), linkPath.c_str()) == 0;
+  if (!linked && errno == EEXIST) {
+    ::unlink(linkPath.c_str());
+    linked = ::link(path.c_str(), linkPath.c_str()) == 0;
+  }
+  if (!linked) {
+    if (errno == ENOENT || linkFailureReported.exchange(true)) return "";
+    return StepFailure("backup link", backupPath);
   }
   if (::rename(linkPath.c_str(), backupPath.c_str()) != 0) {
-    LogFailure("backup rename", backupPath);
+    std::string failure = StepFailure("backup rename", backupPath);
     ::unlink(linkPath.c_str());
+    return failure;
   }
+  return "";
 }
 
 }  // namespace
 
 std::string AtomicFile::TempPath(const std::string& path) { return path + ".tmp"; }
 
-void AtomicFile::SetCrashAfterBytes(std::optional<size_t> bytes) { CrashPoint() = bytes; }
+void AtomicFile::SetCrashAfterBytes(std::optional<size_t> bytes) { crashPoint = bytes.value_or(kNoCrash); }
 
 AtomicFile::Outcome AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes,
                                       const std::string& backupPath) {
@@ -75,10 +78,10 @@ AtomicFile::Outcome AtomicFile::Write(const std::string& path, std::span<const u
     outcome.errorNumber = errno;
     return outcome;
   }
-  if (CrashPoint() && *CrashPoint() <= bytes.size()) {
-    WriteAll(fd, bytes.data(), *CrashPoint());
+  if (const size_t crash = crashPoint; crash <= bytes.size()) {
+    WriteAll(fd, bytes.data(), crash);
     ::close(fd);
-    return {ECANCELED, "the write stopped at the crash point"};
+    return {ECANCELED, "the write stopped at the crash point", {}};
   }
   if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
     outcome = Failure("write", temp);
@@ -91,7 +94,7 @@ AtomicFile::Outcome AtomicFile::Write(const std::string& path, std::span<const u
     ::unlink(temp.c_str());
     return outcome;
   }
-  if (!backupPath.empty()) KeepBackup(path, backupPath);
+  if (!backupPath.empty()) outcome.backupError = KeepBackup(path, backupPath);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     outcome = Failure("rename", path);
     ::unlink(temp.c_str());

@@ -2,8 +2,8 @@
 // Replaces a whole file so that a crash or power loss at any moment leaves either the old or the
 // new contents, never a mix: the bytes go to "<path>.tmp" in the same directory (made fresh by
 // engine::FreshTempFile, so a link planted there is never followed), are flushed to the disk, and
-// the temporary file is renamed over the target. Stateless; used by GameData for every save of the
-// player record and fit for any other game file written whole, on the main thread.
+// the temporary file is renamed over the target. Stateless and silent, so it runs on the engine's
+// writer thread for the player record (GameData) and on the main loop for other files written whole.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,8 @@ class AtomicFile {
   /// How a write ended: errorNumber 0 on success, else errno of the failed step and the reason.
   struct Outcome {
     int errorNumber = 0;
-    std::string error;  // "cannot write PATH.tmp: No space left on device"
+    std::string error;        // "cannot write PATH.tmp: No space left on device"
+    std::string backupError;  // the last good copy could not be kept (reported once per process)
     bool ok() const { return errorNumber == 0; }
   };
 

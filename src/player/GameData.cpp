@@ -15,6 +15,7 @@
 #include "engine/core/KeepSingleton.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileContents.h"
+#include "engine/files/FileWrites.h"
 #include "engine/runtime/Engine.h"
 #include "engine/settings/SettingsStore.h"
 #include "platform/SystemClock.h"
@@ -57,7 +58,10 @@ GameData::SaveTrouble TroubleOf(int errorNumber) {
 
 void GameData::Awake() { engine::KeepSingleton(*this, instance); }
 
-void GameData::OnDestroy() { engine::ForgetSingleton(*this, instance); }
+void GameData::OnDestroy() {
+  FlushSave();
+  engine::ForgetSingleton(*this, instance);
+}
 
 MsgNowLevel& GameData::NowLevel() {
   static MsgNowLevel scratch;  // only in a scene built without the player data
@@ -157,6 +161,7 @@ std::string GameData::SavePath() { return engine::Engine::config().dataDir + "/"
 std::string GameData::BackupPath() { return SavePath() + ".bak"; }
 
 std::optional<std::vector<uint8_t>> GameData::GetFile() {
+  FlushSave();
   const std::string path = SavePath();
   const engine::FileContents file = engine::FileContents::Read(path);
   if (file.missing()) return std::vector<uint8_t>{};
@@ -221,30 +226,56 @@ bool GameData::RecoverFromBackup(const std::string& why) {
   return false;
 }
 
+// A bomb that breaks fifty bricks changes the record a hundred times in one frame: the frame's end
+// encodes it once and the disk work happens off the main loop.
 void GameData::SavePlayerData() {
   if (!playerData) {
     engine::Log::Error("SavePlayerData before the record was loaded; nothing written");
     return;
   }
+  if (saveBlocked_) return;
+  engine::FileWrites::MarkDue(SavePath(), [self = engine::Handle<GameData>(this)] {
+    if (self) self->WriteRecord();
+  });
+}
+
+void GameData::FlushSave() { engine::FileWrites::Flush(); }
+
+void GameData::WriteRecord() {
+  if (!playerData || saveBlocked_) return;
   std::vector<uint8_t> bytes(static_cast<size_t>(playerData->Size()));
   const int end = playerData->MarshalTo(bytes, 0);
   if (end < 0) {
-    engine::Log::Error("LocalUploadGoogle MarshalTo err " + std::to_string(end));
+    engine::Log::Error("SavePlayerData MarshalTo err " + std::to_string(end));
     return;
   }
-  SaveFile(bytes);
+  QueueWrite(bytes);
+}
+
+std::shared_ptr<AtomicFile::Outcome> GameData::QueueWrite(const std::vector<uint8_t>& bytes) {
+  auto outcome = std::make_shared<AtomicFile::Outcome>();
+  auto write = [outcome, path = SavePath(), backup = BackupPath(), file = SaveEnvelope::Write(bytes)] {
+    *outcome = AtomicFile::Write(path, file, backup);
+  };
+  auto done = [outcome, self = engine::Handle<GameData>(this)] {
+    if (self) self->ReportSave(*outcome);
+  };
+  engine::FileWrites::Submit(SavePath(), {std::move(write), std::move(done)});
+  return outcome;
 }
 
 bool GameData::SaveFile(const std::vector<uint8_t>& bytes) {
   if (saveBlocked_) return false;
-  const AtomicFile::Outcome outcome = AtomicFile::Write(SavePath(), SaveEnvelope::Write(bytes), BackupPath());
-  ReportSave(outcome);
-  return outcome.ok();
+  engine::FileWrites::Unmark(SavePath());  // these bytes are newer than the live record's last save
+  const std::shared_ptr<AtomicFile::Outcome> outcome = QueueWrite(bytes);
+  FlushSave();
+  return outcome->ok();
 }
 
 // A failing save is logged once with its reason, and again only when the reason changes or saving
 // works again: a full disk would otherwise log on every turn.
 void GameData::ReportSave(const AtomicFile::Outcome& outcome) {
+  if (!outcome.backupError.empty()) engine::Log::Error(outcome.backupError);
   if (outcome.errorNumber == saveErrorNumber_) return;
   if (outcome.ok()) {
     engine::Log::Info("SavePlayerData: saving works again (" + SavePath() + ")");
@@ -295,6 +326,7 @@ int GameData::GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover) {
   }
   if (DataVersion < cloud.DataVersion) return 2;
   if (playerData && cloud.TotalStars < playerData->TotalStars && !isCover) return 1;
+  FlushSave();  // the copy kept aside must hold the progress the cloud record replaces
   // The replaced progress stays on disk, so a sign-in that took the wrong record can be undone.
   if (!KeepBeforeCloud()) return -1;
   // Taken as it came: the load's defaults, rollover and skin wait for the next start.

@@ -1,12 +1,14 @@
 #pragma once
 // The player data and economy object: holds the one live player record for the whole process,
 // loads it at start-up (the start scene hands it Configure's tables the moment they are read),
-// rewrites the save file after every change, and offers the wallet, skins, VIP, missions,
+// rewrites the save file at the end of every frame that changed it (on the engine's writer
+// thread), and offers the wallet, skins, VIP, missions,
 // achievements, clocks and awards. One long-lived component in the start scene, reached through
 // `instance`.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ class GameData : public engine::Component {
   engine::Handle<engine::Component> uishop;
 
   void Awake() override;
+  /// The record changed in this frame reaches the disk before the object goes.
   void OnDestroy() override;
   /// The running-time counter: one Online mission unit and one GameTime unit per 60 game seconds.
   void Update() override;
@@ -70,13 +73,17 @@ class GameData : public engine::Component {
   /// decodes (an unreadable .bak is kept aside too), else from the new-player defaults. A record
   /// of a newer DataVersion is copied to "<filename>.newer-..." before it is saved as this one.
   bool GetPlayerData();
-  /// Encodes the live record and rewrites the save file atomically.
+  /// Marks the record for saving: at the end of the frame it is encoded once, however often it
+  /// changed, and the writer thread rewrites the save file atomically.
   void SavePlayerData();
-  /// The encoded record from the save file: empty when there is none, nullopt (and a log line)
-  /// when the file exists but is not a readable envelope.
+  /// Encodes the record now if it is due and waits until every save is on disk and reported:
+  /// for whoever reads the save file back.
+  static void FlushSave();
+  /// The encoded record from the save file (flushed first): empty when there is none, nullopt
+  /// (and a log line) when the file exists but is not a readable envelope.
   std::optional<std::vector<uint8_t>> GetFile();
-  /// Writes the save file from an encoded record; false (and a log line) when it failed, the old
-  /// file then being left whole.
+  /// Writes the save file from an encoded record and waits for it, replacing a save still due;
+  /// false (and a log line) when it failed, the old file then being left whole.
   bool SaveFile(const std::vector<uint8_t>& bytes);
   /// The save file's path: the data directory and filename joined with "/".
   static std::string SavePath();
@@ -206,6 +213,10 @@ class GameData : public engine::Component {
   void KeepNewerAside(const std::string& path);
   /// Loads the last good copy; why says in its log line why the save file was not used.
   bool RecoverFromBackup(const std::string& why);
+  /// Encodes the live record and queues its write.
+  void WriteRecord();
+  /// Queues the envelope of an encoded record for the writer thread; the outcome is filled there.
+  std::shared_ptr<AtomicFile::Outcome> QueueWrite(const std::vector<uint8_t>& bytes);
   void ReportSave(const AtomicFile::Outcome& outcome);
   /// Copies the save file to a timestamped name before a cloud record replaces it.
   bool KeepBeforeCloud();

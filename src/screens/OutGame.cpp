@@ -39,6 +39,10 @@ void OutGame::ButtonYes() {
 }
 
 void OutGame::QuitGame() {
-  if (GameData* data = GameData::instance.get(); data && data->playerData) data->SavePlayerData();
+  // The system may end the process as soon as the game asks to quit: the record is on disk first.
+  if (GameData* data = GameData::instance.get(); data && data->playerData) {
+    data->SavePlayerData();
+    GameData::FlushSave();
+  }
   engine::Engine::RequestQuit();
 }

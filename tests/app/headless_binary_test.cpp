@@ -190,6 +190,22 @@ TEST_F(HeadlessBinaryTest, AStopSignalEndsALongWaitAndTheGameCleanly) {
   }
 }
 
+// A command's change is only due until a frame ends; no frame ends after it here, so only the
+// stop's drain of the writer can put the spent bomb on disk.
+TEST_F(HeadlessBinaryTest, AStopSignalWritesTheChangeNoFrameHasSavedYet) {
+  const std::vector<std::string> args{"--headless", "--data-dir", dataDir_.string(), "--seed", "5", "--level", "1"};
+  {
+    LiveProcess game(args);
+    game.Send(R"({"cmd":"call","object":"GameControll","op":"ButtonBomb"})");
+    ASSERT_EQ(Json::parse(game.Line()), (Json{{"ok", true}, {"result", nullptr}}));
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+  }
+  const ProcessRun r = Quellzor(args, "{\"cmd\":\"state\"}\n");
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_EQ(Json::parse(r.lines[0])["player"]["GoodsCount"], (Json{0, 1, 1})) << "the new player's one bomb is spent";
+}
+
 TEST_F(HeadlessBinaryTest, AClosedOutputPipeEndsTheGameWithoutSigpipe) {
   // The test's own writes may reach a game that has ended already.
   signal(SIGPIPE, SIG_IGN);

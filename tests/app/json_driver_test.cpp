@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "GameFixture.h"
+#include "engine/settings/SettingsStore.h"
 
 namespace {
 
@@ -93,6 +97,16 @@ TEST_F(JsonDriverTest, EachCommandAnswersInItsShape) {
 
   EXPECT_EQ(Send(R"({"cmd":"quit"})"), (Json{{"ok", true}}));
   EXPECT_TRUE(json.quitRequested());
+}
+
+// Whoever gets the answer to quit may read the data directory at once: the frame's changes are
+// on disk before it.
+TEST_F(JsonDriverTest, QuitAnswersOnceTheChangedFilesAreOnDisk) {
+  engine::SettingsStore::SetInt("language", 3);
+  EXPECT_EQ(Send(R"({"cmd":"quit"})"), (Json{{"ok", true}}));
+  std::ifstream in(dataDir_ / "settings");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("language=i:3\n"), std::string::npos) << text;
 }
 
 TEST_F(JsonDriverTest, ScreenshotWritesThePictureOrSaysWhyNot) {

@@ -67,6 +67,7 @@ TEST_F(ConfigureTest, StartReadsTheTablesThenLoadsAndSavesTheRecord) {
   ASSERT_EQ(missions.size(), Configure::missionCfg.size());
   auto state = missions.begin();
   for (const auto& [id, cfg] : Configure::missionCfg) EXPECT_EQ((state++)->first, id);
+  GameData::FlushSave();  // the writer thread may still be at it
   EXPECT_TRUE(fs::exists(GameData::SavePath()));
   EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "EngineTest.h"
+#include "engine/files/FileWrites.h"
 #include "engine/settings/SettingsStore.h"
 
 using namespace engine;
@@ -61,18 +62,36 @@ TEST_F(SettingsTest, MissingAndMistypedKeysReadAsTheDefault) {
   EXPECT_FALSE(SettingsStore::HasKey("language"));
 }
 
-TEST_F(SettingsTest, EverySetReplacesTheWholeFile) {
+TEST_F(SettingsTest, EveryFrameWithAChangeReplacesTheWholeFile) {
   SettingsStore::SetInt("playaudio", 1);
+  Frames(1);
+  FileWrites::Flush();  // the writer thread is done with the file
   // A second name for the old file shows whether it was replaced or rewritten in place.
   fs::create_hard_link(File(), dataDir_ / "old-settings");
   std::string before = Read(File());
   SettingsStore::SetInt("language", 2);
+  Frames(1);
+  FileWrites::Flush();
 
   EXPECT_EQ(Read(dataDir_ / "old-settings"), before) << "the old file is never written into";
   EXPECT_NE(Read(File()), before);
   EXPECT_EQ(DataFiles(), (std::vector<fs::path>{"settings"})) << "no temporary file is left behind";
 }
 
+TEST_F(SettingsTest, AFramesChangesReachTheFileOnceAtItsEndWithTheNewestValues) {
+  SettingsStore::SetInt("language", 1);
+  Frames(1);
+  FileWrites::Flush();
+  const std::string before = Read(File());
+  for (int volume = 0; volume < 50; ++volume) SettingsStore::SetInt("volume", volume);
+  EXPECT_EQ(Read(File()), before) << "nothing is written in the middle of a frame";
+  Frames(1);
+  Restart();
+  EXPECT_EQ(SettingsStore::GetInt("volume"), 49);
+  EXPECT_EQ(SettingsStore::GetInt("language"), 1);
+}
+
+// Reload takes the file as it is on disk: a change of ours not yet written gives way to it.
 TEST_F(SettingsTest, TheFileIsReadOnceUntilReload) {
   SettingsStore::SetInt("language", 1);
   WriteFile("language=i:4\n");
@@ -118,17 +137,22 @@ TEST_F(SettingsTest, ASettingsPathThatCannotBeReadIsKeptAsideWithItsReason) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_TRUE(files[0].string().starts_with("settings.corrupt-")) << files[0];
   SettingsStore::SetInt("language", 2);
-  Restart();
+  Frames(1);
+  FileWrites::Flush();
   EXPECT_EQ(SettingsStore::GetInt("language"), 2);
 }
 
 // A link planted as the temporary file must not carry the write to its target.
 TEST_F(SettingsTest, ATemporaryFileThatIsALinkIsNotFollowed) {
   SettingsStore::SetInt("playaudio", 1);
+  Frames(1);
+  FileWrites::Flush();
   const fs::path victim = dataDir_ / "victim";
   std::ofstream(victim) << "keep me";
   fs::create_symlink(victim, File().string() + ".tmp");
   SettingsStore::SetInt("playaudio", 0);
+  Frames(1);
+  FileWrites::Flush();
   EXPECT_EQ(Read(victim), "keep me");
   EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
   Restart();

@@ -96,6 +96,7 @@ class GameDataFixture : public ::testing::Test {
     engine::Engine::Tick(0);
     ASSERT_TRUE(GameData::instance);
     ASSERT_TRUE(GameData::instance->playerData);
+    GameData::FlushSave();  // the load's save is on disk, as a start leaves it a frame later
   }
 
   void StopProcess() {
@@ -119,6 +120,7 @@ class GameDataFixture : public ::testing::Test {
   std::string savePath() const { return dataDir() + "/playerdata"; }
 
   static std::vector<uint8_t> ReadBytes(const std::string& path) {
+    GameData::FlushSave();  // the frame's save is on the writer thread until then
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
@@ -146,8 +148,11 @@ class GameDataFixture : public ::testing::Test {
   void WriteSaveFile(const MsgPlayer& record) const { WriteBytes(savePath(), SaveEnvelope::Write(Encode(record))); }
 
   /// Changes the live record without saving it: a later save shows up as TotalStars 4242 in the
-  /// file, so a test can tell whether an operation saved.
-  void MarkUnsaved() { record().TotalStars = 4242; }
+  /// file, so a test can tell whether an operation marked the record for saving.
+  void MarkUnsaved() {
+    GameData::FlushSave();  // a save still due from before the mark would carry it
+    record().TotalStars = 4242;
+  }
   bool SavedSinceMark() const { return SavedRecord().TotalStars == 4242; }
 
   bool Logged(const std::string& line) const {

@@ -23,11 +23,17 @@ class GameDataFiles : public GameDataFixture {
     return found;
   }
   std::string backupPath() const { return savePath() + ".bak"; }
+  /// One turn's coin and the end of its frame, where the save is queued.
+  void Turn() {
+    data().AddGolds(1, nullptr, nullptr, nullptr);
+    engine::Engine::Tick(0);
+  }
 
   // An earlier run saved Golds 10 and then Golds 30: the .bak holds 10, the save file 30.
   void TwoSaves() {
     StartProcess();
     data().AddGolds(10, nullptr, nullptr, nullptr);
+    GameData::FlushSave();  // two saves, not one for the frame
     data().AddGolds(20, nullptr, nullptr, nullptr);
     StopProcess();
     logLines.clear();
@@ -91,21 +97,24 @@ TEST_F(GameDataFiles, AFailingSaveIsLoggedOncePerReasonAndReportedUntilItWorks) 
   rlimit tight = old;
   tight.rlim_cur = 16;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-  for (int turn = 0; turn < 10; ++turn) data().AddGolds(1, nullptr, nullptr, nullptr);
+  for (int turn = 0; turn < 10; ++turn) Turn();
+  GameData::FlushSave();
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
   EXPECT_EQ(data().GetSaveTrouble(), GameData::SaveTrouble::DiskFull);
   EXPECT_EQ(LinesWith("SavePlayerData cannot save the progress: cannot write " + temp + ": File too large"), 1u);
   EXPECT_EQ(logLines.size(), 1u);
 
   std::filesystem::create_directories(temp + "/inside");  // another reason
-  for (int turn = 0; turn < 10; ++turn) data().AddGolds(1, nullptr, nullptr, nullptr);
+  for (int turn = 0; turn < 10; ++turn) Turn();
+  GameData::FlushSave();
   EXPECT_EQ(data().GetSaveTrouble(), GameData::SaveTrouble::Other);
   EXPECT_EQ(LinesWith("SavePlayerData cannot save the progress: cannot create " + temp + ": File exists"), 1u);
   EXPECT_EQ(logLines.size(), 2u);
 
   std::filesystem::remove_all(temp);
-  data().AddGolds(1, nullptr, nullptr, nullptr);
-  data().AddGolds(1, nullptr, nullptr, nullptr);
+  Turn();
+  Turn();
+  GameData::FlushSave();
   EXPECT_EQ(data().GetSaveTrouble(), GameData::SaveTrouble::None);
   EXPECT_EQ(LinesWith("SavePlayerData: saving works again"), 1u);
   EXPECT_EQ(logLines.size(), 3u);

@@ -45,6 +45,7 @@ TEST_F(GameDataMends, SaveInterruptedAtEveryByteLeavesTheOldRecord) {
   for (size_t k = 0; k <= fileSize; ++k) {
     AtomicFile::SetCrashAfterBytes(k);
     data().SavePlayerData();
+    GameData::FlushSave();
     AtomicFile::SetCrashAfterBytes(std::nullopt);
     EXPECT_EQ(SavedRecord(), before) << "crash after " << k << " bytes";
     EXPECT_EQ(std::filesystem::file_size(AtomicFile::TempPath(savePath())), k);
@@ -62,6 +63,7 @@ TEST_F(GameDataMends, SaveInterruptedAtEveryByteLeavesTheOldRecord) {
 TEST_F(GameDataMends, EverySaveKeepsThePreviousRecordAsBackup) {
   StartProcess();
   data().AddGolds(10, nullptr, nullptr, nullptr);
+  GameData::FlushSave();  // two saves, not one for the frame
   data().AddGolds(20, nullptr, nullptr, nullptr);
   SaveEnvelope::ReadResult backup = SaveEnvelope::Read(ReadBytes(savePath() + ".bak"));
   ASSERT_TRUE(backup.ok()) << backup.error;
@@ -113,6 +115,7 @@ class GameDataCorruptFile : public GameDataMends, public ::testing::WithParamInt
   std::vector<uint8_t> DamageAfterTwoSaves(bool keepBackup) {
     StartProcess();
     data().AddGolds(10, nullptr, nullptr, nullptr);
+    GameData::FlushSave();  // two saves, not one for the frame
     data().AddGolds(20, nullptr, nullptr, nullptr);
     StopProcess();
     if (!keepBackup) std::filesystem::remove(savePath() + ".bak");

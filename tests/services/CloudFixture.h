@@ -101,6 +101,7 @@ class CloudFixture : public ::testing::Test {
     return record;
   }
   static Bytes ReadFile(const std::filesystem::path& path) {
+    GameData::FlushSave();  // the frame's save is on the writer thread until then
     std::ifstream in(path, std::ios::binary);
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -58,10 +59,13 @@ KillRun::Report KillRun::Run(const Settings& settings) {
 
   for (int k = 1; k <= settings.kills; ++k) {
     {
-      GameProcess game(
-          settings.game,
-          {"--headless", "--data-dir", settings.dataDir, "--seed", std::to_string(settings.seed + k), "--ads-instant"},
-          "");
+      // The start-up ends in the menu: the run opens the highest unlocked level, as a player
+      // going on would, so that every run plays.
+      const std::string level = std::to_string(std::max(1, best.levelUnlock));
+      GameProcess game(settings.game,
+                       {"--headless", "--data-dir", settings.dataDir, "--seed", std::to_string(settings.seed + k),
+                        "--ads-instant", "--level", level},
+                       "");
       const pid_t pid = game.pid();
       std::thread killer([pid, ms = delay(random)] {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));

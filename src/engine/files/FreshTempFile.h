@@ -1,7 +1,7 @@
 #pragma once
 // The temporary file of an atomic write, made so that nothing already at its name is followed or
-// reused: a stale file, link or empty directory left there is removed first (never through a
-// link), then the file is created with O_CREAT | O_EXCL | O_NOFOLLOW. A symlink planted as
+// reused: the file is created with O_CREAT | O_EXCL | O_NOFOLLOW, and when a stale file, link or
+// empty directory is in the way it is removed (never through a link) and the create tried again. A symlink planted as
 // "playerdata.tmp" therefore cannot point a save at another file.
 #include <string>
 

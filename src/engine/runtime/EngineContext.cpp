@@ -26,14 +26,15 @@ EngineContext::EngineContext(const EngineConfig& cfg, std::unique_ptr<RenderBack
                              std::unique_ptr<AudioBackend> audioBackend)
     : config(cfg),
       physicsWorld(physicsSettings),
-      settings(cfg.dataDir),
+      settings(cfg.dataDir, writer),
       audio(std::move(audioBackend)),
       render(
           std::make_unique<RenderSystem>(std::move(renderer), cfg.assetsDir.empty() ? "" : cfg.assetsDir + "/Fonts")),
       input(Canvas::PointerHooks()),
       core(cfg.fixedDeltaTime, cfg.maxFixedStepsPerFrame, SeedFrom(cfg.randomSeed), physicsWorld) {}
 
-EngineContext::~EngineContext() = default;
+// The files changed in the last frame reach the disk while the objects that encode them still live.
+EngineContext::~EngineContext() { writer.Flush(); }
 
 EngineContext* EngineContext::TryGet() { return g_context; }
 
@@ -68,6 +69,7 @@ void EngineContext::Tick(float realDeltaSeconds) {
   core.scenes.ApplyPending(clock.frameCount);
   core.routines.FreeStopped();
   render->RenderFrame();
+  writer.EndFrame();
   clock.EndFrame();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/CoreContext.h"
+#include "engine/files/FileWriter.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,6 +50,7 @@ class EngineContext {
   PhysicsSettings physicsSettings;
   PhysicsWorld physicsWorld;  // the one Box2D world; every scene borrows it
   std::unordered_map<std::string, Resources::TemplateBuilder> templates;
+  FileWriter writer;  // outlives the settings and every object, which flush into it as they go
   SettingsFile settings;
   TweenRunner tweens;
   std::unique_ptr<AudioBackend> audio;

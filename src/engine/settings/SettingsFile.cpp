@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileContents.h"
@@ -136,9 +137,16 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text,
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string dataDir)
-    : dataDir_(std::move(dataDir)),
+SettingsFile::SettingsFile(std::string dataDir, FileWriter& writer)
+    : writer_(writer),
+      dataDir_(std::move(dataDir)),
       path_(dataDir_.empty() ? "" : (std::filesystem::path(dataDir_) / "settings").string()) {}
+
+SettingsFile::~SettingsFile() {
+  if (!due_) return;
+  writer_.Unmark(path_);
+  QueueWrite();
+}
 
 const SettingsFile::Value* SettingsFile::Find(const std::string& key) {
   EnsureLoaded();
@@ -158,6 +166,9 @@ void SettingsFile::Erase(const std::string& key) {
 }
 
 void SettingsFile::Reload() {
+  if (due_) writer_.Unmark(path_);
+  due_ = false;
+  writer_.Wait();
   loaded_ = false;
   EnsureLoaded();
 }
@@ -226,12 +237,24 @@ void SettingsFile::KeepAside(const std::string& reason) {
 }
 
 void SettingsFile::Write() {
-  if (path_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(dataDir_, ignored);
-  std::string error;
-  if (!WriteAtomically(path_, Serialize(values_), error))
-    Log::Error("SettingsStore: " + error + "; the change holds until the game ends");
+  if (path_.empty() || due_) return;
+  due_ = true;
+  writer_.MarkDue(path_, [this] { QueueWrite(); });
+}
+
+// The text is taken now; the disk is the writer thread's, and its failure is logged back here.
+void SettingsFile::QueueWrite() {
+  due_ = false;
+  auto error = std::make_shared<std::string>();
+  auto write = [dataDir = dataDir_, path = path_, text = Serialize(values_), error] {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    WriteAtomically(path, text, *error);
+  };
+  auto done = [error] {
+    if (!error->empty()) Log::Error("SettingsStore: " + *error + "; the change holds until the game ends");
+  };
+  writer_.Submit(path_, {std::move(write), std::move(done)});
 }
 
 }  // namespace engine

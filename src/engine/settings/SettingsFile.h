@@ -1,11 +1,14 @@
 #pragma once
 // The settings file behind SettingsStore: "settings" in the data directory, one
 // "key=type:value" line per entry (type i, f or s; backslash escapes for \, =, newlines).
-// Owned by the EngineContext; read on first use, rewritten atomically on every change.
+// Owned by the EngineContext; read on first use, rewritten atomically at the end of a frame that
+// changed it, on the engine's writer thread.
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/files/FileWriter.h"
 
 namespace engine {
 
@@ -14,13 +17,17 @@ class SettingsFile {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value>;
 
-  /// dataDir empty: the settings live in memory only.
-  explicit SettingsFile(std::string dataDir);
+  /// dataDir empty: the settings live in memory only. writer must outlive the file.
+  SettingsFile(std::string dataDir, FileWriter& writer);
+  /// A change not yet written is queued, and the writer finishes it.
+  ~SettingsFile();
+  SettingsFile(const SettingsFile&) = delete;
+  SettingsFile& operator=(const SettingsFile&) = delete;
 
   const Value* Find(const std::string& key);
   void Set(const std::string& key, Value value);
   void Erase(const std::string& key);
-  /// Reads the file again now.
+  /// Reads the file again now: a change not yet written is dropped, the file wins.
   void Reload();
   const std::string& path() const { return path_; }
 
@@ -30,12 +37,16 @@ class SettingsFile {
 
  private:
   void EnsureLoaded();
+  /// Marks the file due for the frame's end.
   void Write();
+  void QueueWrite();
   void KeepAside(const std::string& reason);
 
+  FileWriter& writer_;
   std::string dataDir_;
   std::string path_;
   bool loaded_ = false;
+  bool due_ = false;
   Values values_;
 };
 
