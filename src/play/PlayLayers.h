@@ -3,9 +3,9 @@
 // Templates and scene objects take their layers from here; every play scene (and the ball
 // template) applies the matrix before its first step.
 //
-// Layer 16 holds the aiming guide's surfaces only: nothing collides with it, the guide's ray
-// casts (mask 1 << 16) see it. A wall is therefore a solid collider in kWall plus a guide
-// collider in kGuide; every brick template carries its own guide surface.
+// Layer 16 holds the bricks' and walls' face outlines for ray casts (mask 1 << 16): nothing
+// collides with it. The aiming guide does not read it: it casts the ball's own circle against
+// what the balls bounce off, so that it is the first ball's centre path.
 struct PlayLayers {
   static constexpr int kWall = 8;        // solid walls, the top and the floor
   static constexpr int kBall = 9;        // balls: they never touch each other

@@ -296,7 +296,6 @@ void PlayField::WireController(C& c, const World& world, BoxCollider2D* searchBo
   c.ballDim1 = world.guide.markers[1];
   c.ballDim2 = world.guide.markers[2];
   c.materialAimAssist = GuideMaterials();
-  c.layerWall = 1 << PlayLayers::kWall;
   c.groupShootBall = bar.shootGroup;
   c.groupBallComeBack = bar.comeBackGroup;
   c.dangreous = world.warning;

@@ -104,6 +104,8 @@ class LevelFixture : public ::testing::Test {
       driver.Call("Menu", "OnPlayButtonPressed", nullptr);
     }
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
+    // Level 1 opens with its tip, which a tap closes without a launch.
+    if (closeTip && driver.Until("object:Tutorial", 0).ok) Shoot({0, 0});
   }
   /// Quits the game (its quit callbacks run) and starts it again on the same directories.
   void Restart(int level) {
@@ -157,6 +159,8 @@ class LevelFixture : public ::testing::Test {
   platform::AdNetworkConfig ads;
   /// The local clock of the games that Start starts ("YYYY-MM-DD HH:MM:SS"); the real one when empty.
   std::optional<std::string> clock;
+  /// Start taps level 1's tip away, as a player does before the first aim.
+  bool closeTip = true;
 
  private:
   std::filesystem::path root_;
