@@ -15,12 +15,15 @@ namespace {
 
 using engine::Vector2;
 
-// Records the ball's centre at each contact: the contact point pushed out by the radius.
+// Records the ball's centre at each contact, the contact point pushed out by the radius, from
+// the ball itself and from the floor (the first ball is put away the moment it lands).
 class ContactCentres : public engine::Component {
  public:
-  std::vector<Vector2> centres;
+  std::vector<Vector2>* centres = nullptr;
+  float towardBall = 1;  // the collision's normal points at this object: -1 on the floor
   void OnCollisionEnter2D(const engine::Collision2D& c) override {
-    if (c.contactCount > 0) centres.push_back(c.contacts[0].point + c.normal * BoardGeometry::kBallRadius);
+    if (c.contactCount > 0 && centres)
+      centres->push_back(c.contacts[0].point + c.normal * (towardBall * BoardGeometry::kBallRadius));
   }
 };
 
@@ -53,16 +56,25 @@ TEST_P(GuidePath, TheGuidesBouncesAreTheFirstBallsContacts) {
   ASSERT_TRUE(markers[0].is_array() && markers[1].is_array()) << "two bounces are drawn";
   ObjectPooler* balls = ObjectPoolerManager::Instance->ballPooler.get();
   driver.Pointer(Phase::Up, aim.at);
+  std::vector<Vector2> centres;
+  engine::GameObject* floor = engine::GameObject::Find("Floor");
+  ASSERT_NE(floor, nullptr);
+  auto* onFloor = floor->AddComponent<ContactCentres>();
+  onFloor->centres = &centres;
+  onFloor->towardBall = -1;
   ContactCentres* recorder = nullptr;
-  for (int frame = 0; frame < 300 && (!recorder || recorder->centres.size() < 2); ++frame) {
+  for (int frame = 0; frame < 300 && centres.size() < 2; ++frame) {
     driver.Frames(1);
     if (!recorder)
-      for (engine::GameObject* ball : balls->ActiveObjects()) recorder = ball->AddComponent<ContactCentres>();
+      for (engine::GameObject* ball : balls->ActiveObjects()) {
+        recorder = ball->AddComponent<ContactCentres>();
+        recorder->centres = &centres;
+      }
   }
-  ASSERT_TRUE(recorder && recorder->centres.size() >= 2) << "the ball touched twice";
+  ASSERT_GE(centres.size(), 2u) << "the ball touched twice";
   for (int bounce = 0; bounce < 2; ++bounce) {
-    EXPECT_NEAR(P(markers[bounce]).x, recorder->centres[bounce].x, 2e-3f) << "bounce " << bounce + 1;
-    EXPECT_NEAR(P(markers[bounce]).y, recorder->centres[bounce].y, 2e-3f) << "bounce " << bounce + 1;
+    EXPECT_NEAR(P(markers[bounce]).x, centres[bounce].x, 2e-3f) << "bounce " << bounce + 1;
+    EXPECT_NEAR(P(markers[bounce]).y, centres[bounce].y, 2e-3f) << "bounce " << bounce + 1;
   }
 }
 
