@@ -104,8 +104,11 @@ class LevelFixture : public ::testing::Test {
       driver.Call("Menu", "OnPlayButtonPressed", nullptr);
     }
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
-    // Level 1 opens with its tip, which a tap closes without a launch.
-    if (closeTip && driver.Until("object:Tutorial", 0).ok) Shoot({0, 0});
+    if (closeTip) TapTipAway();
+  }
+  /// Level 1 shows its tip at every start (a retry too); a tap closes it without a launch.
+  void TapTipAway() {
+    if (driver.Until("object:Tutorial", 0).ok) Shoot({0, 0});
   }
   /// Quits the game (its quit callbacks run) and starts it again on the same directories.
   void Restart(int level) {

@@ -23,6 +23,7 @@ TEST_F(SkillAdBalls, AWatchedAdGivesThirtyBallsForTheNextVolleyOnly) {
   // The level begins again once the ad has loaded (as a retry does): the offer is shown.
   driver.Frames(5);
   Use("StartPlay");
+  TapTipAway();
   ASSERT_TRUE(driver.Until("button:GroupFirstFire", 0).ok) << "the offer is shown while an ad is ready";
   driver.Click("GroupFirstFire");
   EXPECT_FALSE(driver.Until("object:GroupFirstFire", 0).ok) << "the offer goes once pressed";

@@ -100,8 +100,19 @@ class FirstSession : public ::testing::Test {
   }
 
   void Shoot(double x, double y) {
+    TapTipAway();
     Touch("down", x, y);
     Touch("up", x, y);
+  }
+  /// Level 1 shows "Touch to start" at every start; the player taps it away before aiming, and
+  /// that tap launches nothing.
+  void TapTipAway() {
+    if (!Holds("object:Tutorial")) return;
+    const int shot = Play()["ballShooted"];
+    Touch("down", 0, 0);
+    Touch("up", 0, 0);
+    EXPECT_FALSE(Holds("object:Tutorial")) << "the tap closes the tip";
+    EXPECT_EQ(Play()["ballShooted"], shot) << "and launches nothing";
   }
   /// Waits until the player may aim again, or the game has been won or lost.
   Turn AwaitTurn(double maxSeconds = 120) {
@@ -144,6 +155,7 @@ class FirstSession : public ::testing::Test {
   /// A volley aimed as a player who wants to win aims: the finger sweeps the fan of directions,
   /// the guide the game draws for each is read against the board, and the best-looking one is let go.
   void ShootByGuide() {
+    TapTipAway();
     const Json play = Play();
     const GuideReading::Board board = GuideReading::See(play);
     BoardView view;
