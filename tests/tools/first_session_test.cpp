@@ -192,12 +192,25 @@ class FirstSession : public ::testing::Test {
     for (int turn = 0; turn < maxTurns; ++turn) {
       if (Holds("won")) return true;
       if (Bricks(Play()).empty()) return Until("won", 3);
+      LandmineWhenBricksAreAboutToLand();
       ShootByGuide();
       const Turn end = AwaitTurn();
       if (end == Turn::Won) return true;
       if (end != Turn::Aiming) return false;
     }
     return false;
+  }
+  /// A player who wants to win spends a landmine they hold when bricks are one step from the
+  /// launch line, as the booster is meant for.
+  void LandmineWhenBricksAreAboutToLand() {
+    const Json state = State();
+    if (state["skill"]["goodsCount"][2].get<int>() == 0 || !state["skill"]["badges"][2]["offered"].get<bool>()) return;
+    const GuideReading::Board board = GuideReading::See(state["level"]);
+    const bool aboutToLand = std::any_of(board.bricks.begin(), board.bricks.end(), [&](const GuideReading::Brick& b) {
+      return GuideReading::StepsToLine(board, b) <= 1;
+    });
+    if (!aboutToLand || !Press("ButtonLandmine")) return;
+    Frames(60);  // the booster's turn ends without a step
   }
   /// A bad player's volley: straight up from the launch point, into the column it stands in.
   Turn ShootStraightUp() {
