@@ -1,7 +1,7 @@
 #pragma once
 // PlayController: the guide with its bounce markers, the touch aim, and the ball skin of the
 // pictures at the launch point.
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
