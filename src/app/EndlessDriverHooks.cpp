@@ -72,8 +72,8 @@ void RegisterModeCondition(const std::string& name, const std::string& descripti
 void RegisterControllerOps() {
   using G = GameEndless;
   const std::pair<const char*, void (G::*)()> ops[] = {
-      {"StartPlay", &G::StartPlay}, {"PointerExit", &G::PointerExit}, {"FinishAds", &G::FinishAds},
-      {"SkipAds", &G::SkipAds},     {"SaveGame", &G::SaveGame},       {"RefreshSkill", &G::RefreshSkill},
+      {"StartPlay", &G::StartPlay}, {"FinishAds", &G::FinishAds},       {"SkipAds", &G::SkipAds},
+      {"SaveGame", &G::SaveGame},   {"RefreshSkill", &G::RefreshSkill},
   };
   for (const auto& [name, op] : ops) DriverOps::Register<G>("GameEndless", name, [op](G& g) { (g.*op)(); });
 }

@@ -74,7 +74,6 @@ void RegisterControllerOps() {
   using G = GameControll;
   const std::pair<const char*, void (G::*)()> ops[] = {
       {"StartPlay", &G::StartPlay},
-      {"PointerExit", &G::PointerExit},
       {"OnPointerDown", &G::OnPointerDown},
       {"ShootBallBySlider", &G::ShootBallBySlider},
       {"OnPointerUp", &G::OnPointerUp},

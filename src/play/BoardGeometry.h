@@ -4,6 +4,8 @@
 struct BoardGeometry {
   /// The bottom line the balls start from and return to.
   static constexpr float kLaunchY = -6.22f;
+  /// The ball's radius: the guide casts the ball's own circle.
+  static constexpr float kBallRadius = 0.13f;
   /// Vertical middle of the visible board, where column blasts and beams are centred.
   static constexpr float kBoardMiddleY = 0.59f;
   static constexpr int kColumns = 9;

@@ -157,7 +157,6 @@ class GameControll : public PlayController<GameControll> {
   /// The next level unlocks (once) and no level is in progress any more.
   void RecordWin();
   void Win();
-  void TraceSliderGuide();
 };
 
 extern template class PlayController<GameControll>;

@@ -45,14 +45,19 @@ void GameControll::Update() {
 
 // ---- Touch aiming ----
 
+// A press during a volley holds it at double speed; a tap on the tip only closes it (the player
+// has not aimed yet, so nothing may fly).
 void GameControll::PointerDown() {
   if (!endTurn) {
     HoldVolley();
     return;
   }
+  if (tutorial && tutorial->activeSelf()) {
+    SetShown(tutorial, false);
+    return;
+  }
   ApplyGuideMaterial();
   isSkill = false;
-  SetShown(tutorial, false);
   AimAtPointer();
   ShowBallAtLaunch();
   baseScore = BrickIncrement();
@@ -75,32 +80,11 @@ void GameControll::PointerUp() {
 
 Vector2 GameControll::SliderDirection(float v) { return {2 * v - 1, (36 * v - 36 * v * v + 1) / 10}; }
 
-// The slider's guide: the first segment to the wall and one unit of its bounce.
-void GameControll::TraceSliderGuide() {
-  pointDim = GuideRay(posBallFirst, direction);
-  if (lineRenderer1) {
-    lineRenderer1->SetPositionCount(2);
-    lineRenderer1->SetPosition(0, posBallFirst);
-  }
-  if (pointDim) {
-    const Vector2 hit = pointDim.point;
-    if (lineRenderer1) lineRenderer1->SetPosition(1, hit);
-    const Vector2 r = Reflect(hit - posBallFirst, pointDim.normal).normalized();
-    SetLine(lineRenderer2, hit, hit + r);
-    if (ballDim) ballDim->transform().SetPosition(hit);
-  } else {
-    endLine = posBallFirst + direction * kGuideLength;
-    if (lineRenderer1) lineRenderer1->SetPosition(1, endLine);
-  }
-}
-
 void GameControll::OnPointerDown() {
   if (!endTurn) return;
   SetShown(tutorial, false);
-  EnableGuide(true);
   direction = SliderDirection(slider ? slider->value() : 0.5f);
-  TraceSliderGuide();
-  if (pointDim) SetShown(ballDim, true);
+  TraceGuide();
   shootBySlider = true;
   ShowBallAtLaunch();
   baseScore = BrickIncrement();
@@ -110,9 +94,8 @@ void GameControll::OnPointerDown() {
 
 void GameControll::ShootBallBySlider() {
   if (!shootBySlider) return;
-  if (lineRenderer1) lineRenderer1->SetEnabled(true);
   direction = SliderDirection(slider ? slider->value() : 0.5f);
-  TraceSliderGuide();
+  TraceGuide();
 }
 
 void GameControll::OnPointerUp() {

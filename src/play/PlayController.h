@@ -100,8 +100,6 @@ class PlayController : public engine::Component {
   engine::Handle<engine::GameObject> ballDim, ballDim1, ballDim2;
   /// Guide materials by aim-assist type: 0 none, 1 silver, 2 gold.
   std::vector<engine::LineMaterial> materialAimAssist;
-  /// Mask of the drag fallback ray.
-  int layerWall = 0;
 
   // ---- Score ----
   int score = 0;
@@ -186,8 +184,8 @@ class PlayController : public engine::Component {
   void SkipAds();
 
   // ---- Touch aiming ----
+  /// While the finger is down the aim follows it anywhere on the screen, at the allowed angles.
   void PointerDrag();
-  void PointerExit();
   /// The skin picture on the markers and the ball pictures ("Sprites/" + shape).
   void SetBallShape(const std::string& shape);
 
@@ -267,9 +265,13 @@ class PlayController : public engine::Component {
   void ApplyGuideMaterial();
   /// A press above -6.3 aims at it and traces the guide.
   void AimAtPointer();
-  void TraceGuide(bool dragging);
-  /// A guide ray: 50 units against layer 16.
-  static engine::RaycastHit2D GuideRay(engine::Vector2 from, engine::Vector2 along);
+  /// The three segments and markers of the guide from the launch point along `direction`; the
+  /// segments after the floor or a miss are hidden.
+  void TraceGuide();
+  /// A guide segment: the ball's circle cast 50 units against what the balls bounce off.
+  static engine::RaycastHit2D GuideCast(engine::Vector2 from, engine::Vector2 along);
+  /// The unit aim from `from` at `touch`, no flatter than the slider's ends.
+  static engine::Vector2 AimDirection(engine::Vector2 from, engine::Vector2 touch);
   static engine::Vector2 Reflect(engine::Vector2 v, engine::Vector2 normal);
   /// A two-point line from `from` to `to`.
   static void SetLine(const engine::Handle<engine::LineRenderer>& line, engine::Vector2 from, engine::Vector2 to);

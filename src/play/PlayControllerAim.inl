@@ -1,20 +1,26 @@
 #pragma once
 // PlayController: the guide with its bounce markers, the touch aim, and the ball skin of the
 // pictures at the launch point.
+#include <array>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "play/BoardGeometry.h"
 #include "play/PlayController.h"
+#include "play/PlayLayers.h"
 #include "player/GameData.h"
 
 namespace {
 
-constexpr int kGuideMask = 65536;    // layer 16: the guide's surfaces
 constexpr float kLowestAim = -6.3f;  // presses at or below this height do not aim
-constexpr float kLowestThirdBounce = -6.32f;
+// The flattest aim, as the slider's ends: a flatter ball would crawl along the floor.
+const float kLowestAimSine = 0.1f / std::sqrt(1.01f);
 
 void EnableLine(const engine::Handle<engine::LineRenderer>& line, bool on) {
   if (line) line->SetEnabled(on);
@@ -24,6 +30,19 @@ void ShowMarker(const engine::Handle<engine::GameObject>& marker, engine::Vector
   if (!marker) return;
   marker->transform().SetPosition(at);
   marker->SetActive(true);
+}
+
+// The layers a ball bounces off, read from the collision matrix so that the guide meets what
+// the balls meet.
+int BallSolidsMask() {
+  int mask = 0;
+  for (int layer = 0; layer < engine::Physics2D::kLayerCount; ++layer)
+    if (engine::Physics2D::LayersCollide(PlayLayers::kBall, layer)) mask |= 1 << layer;
+  return mask;
+}
+
+bool IsFloor(const engine::RaycastHit2D& hit) {
+  return hit.collider && hit.collider->gameObject().CompareTag(PlayLayers::kBottomTag);
 }
 
 engine::Vector2 PointerWorld() { return engine::Input::ScreenToWorld(engine::Input::mousePosition()); }
@@ -36,8 +55,17 @@ engine::Vector2 PlayController<C>::Reflect(engine::Vector2 v, engine::Vector2 no
 }
 
 template <class C>
-engine::RaycastHit2D PlayController<C>::GuideRay(engine::Vector2 from, engine::Vector2 along) {
-  return engine::Physics2D::Raycast(from, along, kGuideLength, kGuideMask);
+engine::RaycastHit2D PlayController<C>::GuideCast(engine::Vector2 from, engine::Vector2 along) {
+  return engine::Physics2D::CircleCast(from, BoardGeometry::kBallRadius, along, kGuideLength, BallSolidsMask());
+}
+
+template <class C>
+engine::Vector2 PlayController<C>::AimDirection(engine::Vector2 from, engine::Vector2 touch) {
+  engine::Vector2 d = (touch - from).normalized();
+  if (d == engine::Vector2{}) return {0, 1};
+  if (d.y >= kLowestAimSine) return d;
+  const float side = d.x < 0 ? -1.f : 1.f;
+  return {side * std::sqrt(1 - kLowestAimSine * kLowestAimSine), kLowestAimSine};
 }
 
 template <class C>
@@ -75,70 +103,54 @@ template <class C>
 void PlayController<C>::AimAtPointer() {
   const engine::Vector2 touch = PointerWorld();
   if (touch.y <= kLowestAim) return;
-  direction = (touch - posBallFirst).normalized();
-  TraceGuide(false);
+  direction = AimDirection(posBallFirst, touch);
+  TraceGuide();
   down = true;
 }
 
+// The guide is the first ball's centre path: each segment is a cast of the ball's own circle,
+// ending where the ball would touch, and the floor, where the ball stops, ends the guide.
 template <class C>
-void PlayController<C>::TraceGuide(bool dragging) {
-  pointDim = GuideRay(posBallFirst, direction);
-  EnableLine(lineRenderer1, true);
-  if (lineRenderer1) {
-    lineRenderer1->SetPositionCount(2);
-    lineRenderer1->SetPosition(0, posBallFirst);
+void PlayController<C>::TraceGuide() {
+  const std::array<const engine::Handle<engine::LineRenderer>*, 3> lines{&lineRenderer1, &lineRenderer2,
+                                                                         &lineRenderer3};
+  const std::array<const engine::Handle<engine::GameObject>*, 3> markers{&ballDim, &ballDim1, &ballDim2};
+  const std::array<engine::RaycastHit2D*, 3> hitsOut{&pointDim, &pointDim1, &pointDim2};
+  engine::Vector2 from = posBallFirst;
+  engine::Vector2 along = direction.normalized();
+  size_t drawn = 0;
+  for (; drawn < lines.size(); ++drawn) {
+    const engine::RaycastHit2D hit = GuideCast(from, along);
+    *hitsOut[drawn] = hit;
+    EnableLine(*lines[drawn], true);
+    if (!hit) {
+      endLine = from + along * kGuideLength;
+      SetLine(*lines[drawn], from, endLine);
+      SetShown(*markers[drawn], false);
+      ++drawn;
+      break;
+    }
+    SetLine(*lines[drawn], from, hit.centroid);
+    ShowMarker(*markers[drawn], hit.centroid);
+    if (IsFloor(hit)) {
+      ++drawn;
+      break;
+    }
+    along = Reflect(along, hit.normal);
+    from = hit.centroid;
   }
-  if (!pointDim) {
-    endLine = posBallFirst + direction * kGuideLength;
-    if (lineRenderer1) lineRenderer1->SetPosition(1, endLine);
-    return;
-  }
-  const engine::Vector2 first = pointDim.point;
-  ShowMarker(ballDim, first);
-  if (lineRenderer1) lineRenderer1->SetPosition(1, first);
-  const engine::Vector2 d2 = Reflect(first - posBallFirst, pointDim.normal).normalized();
-  pointDim1 = GuideRay(first + d2, d2);
-  if (!pointDim1) {
-    EnableLine(lineRenderer2, false);
-    SetShown(ballDim1, false);
-    EnableLine(lineRenderer3, false);
-    SetShown(ballDim2, false);
-    return;
-  }
-  const engine::Vector2 second = pointDim1.point;
-  ShowMarker(ballDim1, second);
-  EnableLine(lineRenderer2, true);
-  SetLine(lineRenderer2, first, second);
-  const engine::Vector2 d3 = Reflect(second - first, pointDim1.normal).normalized();
-  pointDim2 = GuideRay(second + d3, d3);
-  if (pointDim2 && (!dragging || second.y > kLowestThirdBounce)) {
-    ShowMarker(ballDim2, pointDim2.point);
-    EnableLine(lineRenderer3, true);
-    SetLine(lineRenderer3, second, pointDim2.point);
-  } else {
-    EnableLine(lineRenderer3, false);
-    SetShown(ballDim2, false);
+  for (size_t rest = drawn; rest < lines.size(); ++rest) {
+    *hitsOut[rest] = {};
+    EnableLine(*lines[rest], false);
+    SetShown(*markers[rest], false);
   }
 }
 
 template <class C>
 void PlayController<C>::PointerDrag() {
   if (!down) return;
-  const engine::Vector2 touch = PointerWorld();
-  if (pointDim.point.y > kLowestAim) {
-    direction = (touch - posBallFirst).normalized();
-    TraceGuide(true);
-  } else {
-    pointDim = engine::Physics2D::Raycast(posBallFirst, (touch - posBallFirst).normalized(), kGuideLength, layerWall);
-  }
-}
-
-template <class C>
-void PlayController<C>::PointerExit() {
-  ReleaseHold();
-  down = false;
-  HideMarkers();
-  EnableGuide(false);
+  direction = AimDirection(posBallFirst, PointerWorld());
+  TraceGuide();
 }
 
 template <class C>

@@ -15,5 +15,4 @@ void PlayLayers::ApplyCollisionMatrix() {
   Ignore(kBall, kBall);
   Ignore(kBall, kBlast);
   Ignore(kBall, kBeam);
-  for (int layer = 0; layer < engine::Physics2D::kLayerCount; ++layer) Ignore(kGuide, layer);
 }

@@ -30,8 +30,6 @@ class LevelScene {
   /// lies 0.01 below that: a ball released at the launch point starts clear of it even when its
   /// position carries rounding through the far-stepped board it is pooled under.
   static constexpr float kFloorTop = kLaunchY - 0.13f - 0.02f;
-  /// The floor's guide surface lies a little below the launch line.
-  static constexpr float kFloorGuideTop = -6.33f;
   /// The controller's position and its search box: the whole visible board.
   static constexpr float kControllerY = -0.2f;
   static constexpr float kSearchWidth = 2 * kFieldHalfWidth - 0.05f;

@@ -61,7 +61,7 @@ TextMesh* AddWorldText(GameObject* o, float size, Color color, int order) {
   t->sortingOrder = order;
   return t;
 }
-// A solid wall the balls bounce off, its guide surface, and the bright line that flashes.
+// A solid wall the balls bounce off and the bright line that flashes.
 void BuildWall(Transform* parent, const std::string& name, Vector2 center, Vector2 size, Vector2 lineOffset,
                Vector2 lineSize, const Material& material) {
   GameObject* wall = PlayField::Place(name, parent, center);
@@ -69,9 +69,6 @@ void BuildWall(Transform* parent, const std::string& name, Vector2 center, Vecto
   auto* box = wall->AddComponent<BoxCollider2D>();
   box->SetSize(size);
   box->SetSharedMaterial(material);
-  GameObject* guide = PlayField::Place("Guide", &wall->transform(), {});
-  guide->SetLayer(PlayLayers::kGuide);
-  guide->AddComponent<BoxCollider2D>()->SetSize(size);
   GameObject* line = PlayField::Place("Line", &wall->transform(), lineOffset);
   wall->AddComponent<WallControl>()->anim = PlayField::AddSprite(line, {}, lineSize, kWallColor, kOrderWalls);
 }
@@ -164,14 +161,11 @@ void PlayField::BuildField(const Material& material) {
   BuildWall(&walls->transform(), "Top", {0, top + t / 2}, {2 * (w + t), t}, {0, -t / 2 + kWallLine / 2},
             {2 * w + kWallLine, kWallLine}, material);
 
-  // The floor the balls land on, tagged for them, and its guide surface.
+  // The floor the balls land on, tagged for them.
   GameObject* floor = PlayField::Place("Floor", nullptr, {0, L::kFloorTop - t / 2});
   floor->SetTag(std::string(PlayLayers::kBottomTag));
   floor->SetLayer(PlayLayers::kWall);
   floor->AddComponent<BoxCollider2D>()->SetSize({2 * (w + t), t});
-  GameObject* floorGuide = PlayField::Place("Guide", &floor->transform(), {0, L::kFloorGuideTop - L::kFloorTop});
-  floorGuide->SetLayer(PlayLayers::kGuide);
-  floorGuide->AddComponent<BoxCollider2D>()->SetSize({2 * (w + t), t});
   GameObject* line = PlayField::Place("LaunchLine", nullptr, {0, L::kFloorTop});
   PlayField::AddSprite(line, LevelArt::GlowLine(), {2 * w, 0.16f}, Color::Hex(0xFFFFFF, 0.55f), kOrderLine);
 }
@@ -300,7 +294,6 @@ void PlayField::WireController(C& c, const World& world, BoxCollider2D* searchBo
   c.ballDim1 = world.guide.markers[1];
   c.ballDim2 = world.guide.markers[2];
   c.materialAimAssist = GuideMaterials();
-  c.layerWall = 1 << PlayLayers::kWall;
   c.groupShootBall = bar.shootGroup;
   c.groupBallComeBack = bar.comeBackGroup;
   c.dangreous = world.warning;

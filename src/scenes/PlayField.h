@@ -99,7 +99,7 @@ class PlayField {
                              const BoosterBar& bar, engine::GameObject* panelEndgame,
                              engine::GameObject* panelContinue);
 
-  /// The play area over the field, its press, drag, release and leave bound to the controller,
+  /// The play area over the field, its press, drag and release bound to the controller,
   /// with a ripple at every press.
   template <class C>
   static void BindPlayArea(C* controller) {
@@ -108,7 +108,6 @@ class PlayField {
     BindPointer(area->onPress, controller, [](C& c) { c.PointerDown(); });
     BindPointer(area->onDrag, controller, [](C& c) { c.PointerDrag(); });
     BindPointer(area->onRelease, controller, [](C& c) { c.PointerUp(); });
-    BindPointer(area->onLeave, controller, [](C& c) { c.PointerExit(); });
     TouchRipples::Attach(*area);
   }
   template <class C, class Call>

@@ -14,6 +14,44 @@ class PhysicsQueriesTest : public PhysicsFixture {};
 
 constexpr float kSqrt2 = 1.41421356f;
 
+// A circle cast meets a shape where a ball's centre would turn: the outline grown by the radius,
+// with no seam between touching boxes, and past what a ball never meets.
+TEST_F(PhysicsQueriesTest, CircleCastStopsWhereTheBallsCentreWouldTouch) {
+  Box("Left", {-0.5f, 5}, {1, 1});
+  Box("Right", {0.5f, 5}, {1, 1});  // touches Left along x = 0
+  Box("Corner", {10, 5}, {1, 1});
+  Trigger("Sensor", {20, 2}, {4, 1});
+  Ball("Ball", {20, 3.5f}, {0, 0});
+  Box("Behind", {30, 0}, {1, 1});
+  struct Cast {
+    const char* what;
+    Vector2 origin, direction;
+    const char* hit;  // nullptr: no hit
+    Vector2 centroid, normal;
+  };
+  const float r = 0.25f;
+  const float d = 1 / kSqrt2;
+  const Cast casts[] = {
+      {"up at the seam", {0, 0}, {0, 1}, "Left", {0, 4.5f - r}, {0, -1}},
+      {"a face", {-0.5f, 0}, {0, 1}, "Left", {-0.5f, 4.5f - r}, {0, -1}},
+      {"a corner, diagonally", {10.5f + 3, 5.5f + 3}, {-1, -1}, "Corner", {10.5f + r * d, 5.5f + r * d}, {d, d}},
+      {"through a trigger and past a dynamic ball", {20, 0}, {0, 1}, nullptr, {}, {}},
+      {"moving away from a face it touches", {30, 0.5f + r}, {0, 1}, nullptr, {}, {}},
+  };
+  for (const Cast& c : casts) {
+    SCOPED_TRACE(c.what);
+    const RaycastHit2D hit = Physics2D::CircleCast(c.origin, r, c.direction, 20);
+    ASSERT_EQ(static_cast<bool>(hit), c.hit != nullptr);
+    if (!c.hit) continue;
+    EXPECT_NEAR(hit.centroid.x, c.centroid.x, 1e-4);
+    EXPECT_NEAR(hit.centroid.y, c.centroid.y, 1e-4);
+    EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4);
+    EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4);
+    EXPECT_NEAR(hit.point.x, c.centroid.x - r * c.normal.x, 1e-4);
+    EXPECT_NEAR(hit.point.y, c.centroid.y - r * c.normal.y, 1e-4);
+  }
+}
+
 TEST_F(PhysicsQueriesTest, RaycastFindsPointNormalAndDistanceOnEachShape) {
   Box("Box", {0, 0}, {2, 1});
   GameObject* triangle = Make("Triangle", {10, 0}, 0);

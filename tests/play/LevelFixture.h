@@ -108,6 +108,11 @@ class LevelFixture : public ::testing::Test {
       driver.Call("Menu", "OnPlayButtonPressed", nullptr);
     }
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
+    if (closeTip) TapTipAway();
+  }
+  /// Level 1 shows its tip at every start (a retry too); a tap closes it without a launch.
+  void TapTipAway() {
+    if (driver.Until("object:Tutorial", 0).ok) Shoot({0, 0});
   }
   /// Quits the game (its quit callbacks run) and starts it again on the same directories.
   void Restart(int level) {
@@ -161,6 +166,8 @@ class LevelFixture : public ::testing::Test {
   platform::AdNetworkConfig ads;
   /// The local clock of the games that Start starts ("YYYY-MM-DD HH:MM:SS"); the real one when empty.
   std::optional<std::string> clock;
+  /// Start taps level 1's tip away, as a player does before the first aim.
+  bool closeTip = true;
 
  private:
   std::filesystem::path root_;

@@ -141,8 +141,7 @@ TEST_F(BallTest, BouncesAreElasticAndBallsPassThroughEachOther) {
   EXPECT_EQ(up->touch, 1);
 }
 
-TEST_F(BallTest, ABallOnTheBrickLayerHitsTheBrickNotItsGuideSurface) {
-  // The guide surface of a brick is for the aiming ray only: one contact per bounce.
+TEST_F(BallTest, ABallBouncingOffABrickTouchesItOnceAndTakesOneHit) {
   Spawn<Item>(1, 4, 4, 10);
   const Vector2 at = Cell(4, 4);
   BallControll* ball = Launch({at.x, at.y - 2}, {0, 1});
@@ -150,9 +149,6 @@ TEST_F(BallTest, ABallOnTheBrickLayerHitsTheBrickNotItsGuideSurface) {
   EXPECT_EQ(ball->touch, 1);
   EXPECT_LT(VelocityOf(ball).y, 0);
   EXPECT_EQ(GameControll::valuesDim[Index(4, 4)], 9);
-  const engine::RaycastHit2D hit = engine::Physics2D::Raycast({at.x, at.y - 3}, {0, 1}, 50, PlayLayers::kGuideMask);
-  ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit.point.y, at.y - PlayTemplates::kBrickSize / 2, 1e-3) << "the guide sees the brick's face";
 }
 
 TEST_F(BallTest, AWallFlashesWhenABallTouchesItAndFadesBack) {

@@ -25,6 +25,7 @@ class LevelStart : public LevelFixture {
 TEST_F(LevelStart, TheStartSceneComesFirstThenTheLevelWithItsCountsAndLabels) {
   WriteLevels({Pattern(81), Pattern(81)});
   WriteBalls({5, 7});
+  closeTip = false;
   Start(1);
   const Json s = driver.State();
   EXPECT_EQ(s["scene"], "Level");

@@ -51,6 +51,8 @@ class VolleyTest : public ::testing::Test {
     options.level = 1;
     ASSERT_EQ(GameApp::Start(options), "");
     ASSERT_TRUE(driver.Until("aiming", 10).ok);
+    // Level 1 opens with its tip; a tap closes it without a launch.
+    if (driver.Until("object:Tutorial", 0).ok) Shoot({0, 0});
     controller = GameControll::instane.get();
     pools = ObjectPoolerManager::Instance.get();
     ASSERT_NE(controller, nullptr);

@@ -78,6 +78,7 @@ TEST_F(PausePanel, RetryConfirmedStartsTheLevelOverFromItsMap) {
   for (const char* key : {"keys", "values", "slMoveNext", "score", "levelBall", "posBallFirst", "board", "loaded"})
     EXPECT_EQ(again[key], fresh[key]) << key;
 
+  TapTipAway();
   ShootUp();
   ASSERT_TRUE(UntilTurnOver());
   EXPECT_GT(Level()["score"].get<int>(), 0) << "the level plays on after the restart";
@@ -95,6 +96,7 @@ TEST_F(PausePanel, RetryInTheMiddleOfAVolleyCallsNoBallBackOntoTheNewBoard) {
   EXPECT_FALSE(Level()["shotBall"].get<bool>());
   ASSERT_TRUE(driver.Until("aiming", 1).ok);
   EXPECT_EQ(Level()["keys"], fresh["keys"]);
+  TapTipAway();
   ShootUp();
   ASSERT_TRUE(UntilTurnOver());
   EXPECT_EQ(Level()["slMoveNext"], 1);

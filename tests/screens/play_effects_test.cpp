@@ -39,6 +39,8 @@ TEST_F(PlayEffectsTest, TheStartFlourishPlaysOverTheBoardForTwoSeconds) {
 }
 
 TEST_F(PlayEffectsTest, APressOfThePlayAreaLeavesAFadingRippleThere) {
+  // The press itself closes level 1's tip, so that its ripple is the only one.
+  closeTip = false;
   Start(1);
   const engine::Vector2 at{1.5f, 2.f};
   driver.Pointer(Phase::Down, at);

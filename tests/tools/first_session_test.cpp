@@ -100,8 +100,19 @@ class FirstSession : public ::testing::Test {
   }
 
   void Shoot(double x, double y) {
+    TapTipAway();
     Touch("down", x, y);
     Touch("up", x, y);
+  }
+  /// Level 1 shows "Touch to start" at every start; the player taps it away before aiming, and
+  /// that tap launches nothing.
+  void TapTipAway() {
+    if (!Holds("object:Tutorial")) return;
+    const int shot = Play()["ballShooted"];
+    Touch("down", 0, 0);
+    Touch("up", 0, 0);
+    EXPECT_FALSE(Holds("object:Tutorial")) << "the tap closes the tip";
+    EXPECT_EQ(Play()["ballShooted"], shot) << "and launches nothing";
   }
   /// Waits until the player may aim again, or the game has been won or lost.
   Turn AwaitTurn(double maxSeconds = 120) {
@@ -144,6 +155,7 @@ class FirstSession : public ::testing::Test {
   /// A volley aimed as a player who wants to win aims: the finger sweeps the fan of directions,
   /// the guide the game draws for each is read against the board, and the best-looking one is let go.
   void ShootByGuide() {
+    TapTipAway();
     const Json play = Play();
     const GuideReading::Board board = GuideReading::See(play);
     BoardView view;
@@ -180,12 +192,25 @@ class FirstSession : public ::testing::Test {
     for (int turn = 0; turn < maxTurns; ++turn) {
       if (Holds("won")) return true;
       if (Bricks(Play()).empty()) return Until("won", 3);
+      LandmineWhenBricksAreAboutToLand();
       ShootByGuide();
       const Turn end = AwaitTurn();
       if (end == Turn::Won) return true;
       if (end != Turn::Aiming) return false;
     }
     return false;
+  }
+  /// A player who wants to win spends a landmine they hold when bricks are one step from the
+  /// launch line, as the booster is meant for.
+  void LandmineWhenBricksAreAboutToLand() {
+    const Json state = State();
+    if (state["skill"]["goodsCount"][2].get<int>() == 0 || !state["skill"]["badges"][2]["offered"].get<bool>()) return;
+    const GuideReading::Board board = GuideReading::See(state["level"]);
+    const bool aboutToLand = std::any_of(board.bricks.begin(), board.bricks.end(), [&](const GuideReading::Brick& b) {
+      return GuideReading::StepsToLine(board, b) <= 1;
+    });
+    if (!aboutToLand || !Press("ButtonLandmine")) return;
+    Frames(60);  // the booster's turn ends without a step
   }
   /// A bad player's volley: straight up from the launch point, into the column it stands in.
   Turn ShootStraightUp() {

@@ -79,6 +79,23 @@ TEST(GuideReading, ValuesTheAimsAPersonWouldPrefer) {
   EXPECT_EQ(GuideReading::Value(noPickup, {}), 0);
 }
 
+// The guide's markers stand where the ball's centre touches, a radius off the brick's outline.
+TEST(GuideReading, AMarkerWhereTheBallTouchesABrickIsOnThatBrick) {
+  const Board board = BoardWith(10, {{0, 0, 5}});
+  const struct {
+    const char* where;
+    double x, y;
+    bool onBrick;
+  } cases[] = {
+      {"below its bottom face", 0.2, -0.66, true},
+      {"beside its side", -0.66, 0.1, true},
+      {"at its corner", 0.62, -0.62, true},
+      {"a cell below", 0, -1.2, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GuideReading::Value(board, {{0, kLaunchY, c.x, c.y}}) > 0, c.onBrick) << c.where;
+}
+
 TEST(VolleyForesight, TheVolleyBreaksWhatItMeetsAndTheBallsAfterGoOn) {
   struct Case {
     const char* what;

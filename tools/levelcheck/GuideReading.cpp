@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr double kBrickReach = 0.65;    // a bounce marker this close to a brick's centre is on it
+// A bounce marker is where the ball's centre stands as it touches: within half a brick (0.53)
+// and the ball's radius (0.13) of the brick's centre, on either axis.
+constexpr double kBrickReach = 0.7;
 constexpr double kEchoWeight = 0.6;     // each later bounce counts this much less than the one before
 constexpr double kBallPickupWorth = 3;  // one more ball for the rest of the game
 constexpr double kOtherPickupWorth = 0.5;

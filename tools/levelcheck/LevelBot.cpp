@@ -22,8 +22,11 @@ constexpr double kFieldHalfWidth = 5.15;  // aim points stay inside the side wal
 // line so that the direction is the one meant.
 constexpr double kMinAimLift = 0.01;
 
-nlohmann::json Pointer(const char* phase, double x, double y) {
-  return {{"cmd", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}};
+void Tap(GameProcess& game, double x, double y) {
+  for (const char* phase : {"down", "up"}) {
+    const nlohmann::json answer = game.Send({{"cmd", "pointer"}, {"phase", phase}, {"x", x}, {"y", y}});
+    if (answer.contains("error")) throw std::runtime_error("pointer " + std::string(phase) + ": " + answer.dump());
+  }
 }
 
 }  // namespace
@@ -41,10 +44,9 @@ bool LevelBot::Launch(GameProcess& game, const BoardView& board, double angle) {
   if (dx < -1e-6) reach = std::min(reach, (-kFieldHalfWidth - board.launchX) / dx);
   if (reach * dy < kMinAimLift) return false;
   const double x = board.launchX + reach * dx, y = board.launchY + reach * dy;
-  for (const char* phase : {"down", "up"}) {
-    const nlohmann::json answer = game.Send(Pointer(phase, x, y));
-    if (answer.contains("error")) throw std::runtime_error("pointer " + std::string(phase) + ": " + answer.dump());
-  }
+  // Level 1 opens with its tip, and a tap on it only closes it: tap it away first, as a player does.
+  if (game.Holds("object:Tutorial")) Tap(game, x, y);
+  Tap(game, x, y);
   return true;
 }
 

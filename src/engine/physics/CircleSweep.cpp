@@ -1,10 +1,31 @@
 #include "engine/physics/CircleSweep.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
+
+SweepShape SweepShape::Of(const b2Fixture& fixture) {
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  SweepShape shape;
+  if (fixture.GetType() == b2Shape::e_circle) {
+    const auto& circle = static_cast<const b2CircleShape&>(*fixture.GetShape());
+    shape.circle = true;
+    shape.center = b2Mul(xf, circle.m_p);
+    shape.radius = circle.m_radius;
+    return shape;
+  }
+  const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
+  shape.count = polygon.m_count;
+  for (int i = 0; i < polygon.m_count; ++i) {
+    shape.points[i] = b2Mul(xf, polygon.m_vertices[i]);
+    shape.normals[i] = b2Mul(xf.q, polygon.m_normals[i]);
+  }
+  return shape;
+}
 
 std::optional<SweepHit> CircleSweep::FirstTouch(const SweepShape& shape) const {
   if (shape.circle) return FirstTouchOfDisc(shape.center, shape.radius);

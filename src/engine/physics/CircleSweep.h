@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class b2Fixture;
+
 namespace engine {
 
 /// A fixed shape in world space: a circle, or a convex polygon wound counter-clockwise.
@@ -17,6 +19,10 @@ struct SweepShape {
   b2Vec2 points[kMaxPoints];   // polygon corners
   b2Vec2 normals[kMaxPoints];  // outward normal of the side from points[i] to points[i + 1]
   int count = 0;
+
+  /// The fixture's shape where its body stands now, without Box2D's polygon skin, so that a
+  /// circle meets the collider's true outline.
+  static SweepShape Of(const b2Fixture& fixture);
 };
 
 /// Where the moving circle first touches: the share of the segment travelled and the unit normal

@@ -7,6 +7,7 @@
 #include <cassert>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/CircleSweep.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -127,7 +128,38 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   ClosestRay ray(layerMask);
   ActiveWorld().native().RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
   ray.hit.distance = ray.hit.fraction * distance;
+  ray.hit.centroid = ray.hit.point;
   return ray.hit.collider ? ray.hit : RaycastHit2D{};
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask) {
+  const Vector2 unit = direction.normalized();
+  if (unit == Vector2{} || !(distance > 0.f) || !(radius >= 0.f)) return {};
+  distance = std::min(distance, kMaxCastDistance);
+  const b2Vec2 from(origin.x, origin.y);
+  const b2Vec2 to = from + distance * b2Vec2(unit.x, unit.y);
+  const float reach = radius + CircleSweep::kTouch;
+  b2AABB box;
+  box.lowerBound = b2Min(from, to) - b2Vec2(reach, reach);
+  box.upperBound = b2Max(from, to) + b2Vec2(reach, reach);
+  FixturesInBox query(layerMask);
+  ActiveWorld().native().QueryAABB(&query, box);
+  const CircleSweep sweep(from, to, radius);
+  RaycastHit2D hit;
+  for (b2Fixture* fixture : query.found) {
+    // The solver's balls pass through triggers and never meet dynamic bodies; neither does the cast.
+    if (fixture->IsSensor() || fixture->GetBody()->GetType() == b2_dynamicBody) continue;
+    const std::optional<SweepHit> touch = sweep.FirstTouch(SweepShape::Of(*fixture));
+    if (!touch || (hit.collider && touch->t >= hit.fraction)) continue;
+    const b2Vec2 centre = from + touch->t * (to - from);
+    hit.collider = Collider2D::FromFixture(fixture);
+    hit.fraction = touch->t;
+    hit.distance = touch->t * distance;
+    hit.normal = {touch->normal.x, touch->normal.y};
+    hit.centroid = {centre.x, centre.y};
+    hit.point = hit.centroid - hit.normal * radius;
+  }
+  return hit;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask) {

@@ -30,6 +30,12 @@ class Physics2D {
   /// A collider that contains the origin is not hit by the ray.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kMaxCastDistance,
                               int layerMask = AllLayers);
+  /// The first collider that a circle of radius, moved from origin along direction for distance,
+  /// touches, met exactly as the swept-circle solver meets it: true outlines, solids of static and
+  /// kinematic bodies only (never triggers), a shape the circle starts in or moves away from is
+  /// not hit. centroid is the circle's centre at the touch, point the touch on the collider.
+  static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kMaxCastDistance,
+                                 int layerMask = AllLayers);
   /// Colliders of the mask's layers whose shape overlaps the box (centre, full size, angle in
   /// degrees). Touching counts as overlapping; any gap does not.
   static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle, int layerMask = AllLayers);

@@ -14,27 +14,6 @@ namespace {
 
 Vector2 ToVector(const b2Vec2& v) { return {v.x, v.y}; }
 
-// The shape of a fixture where its body stands now, without Box2D's polygon skin, so that a
-// ball bounces off the collider's true outline.
-SweepShape ShapeOf(const b2Fixture& fixture) {
-  const b2Transform& xf = fixture.GetBody()->GetTransform();
-  SweepShape shape;
-  if (fixture.GetType() == b2Shape::e_circle) {
-    const auto& circle = static_cast<const b2CircleShape&>(*fixture.GetShape());
-    shape.circle = true;
-    shape.center = b2Mul(xf, circle.m_p);
-    shape.radius = circle.m_radius;
-    return shape;
-  }
-  const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
-  shape.count = polygon.m_count;
-  for (int i = 0; i < polygon.m_count; ++i) {
-    shape.points[i] = b2Mul(xf, polygon.m_vertices[i]);
-    shape.normals[i] = b2Mul(xf.q, polygon.m_normals[i]);
-  }
-  return shape;
-}
-
 // The velocity after a touch: the normal part of the velocity relative to the other body turns
 // around by the restitution, friction takes off at most its share of that impulse along the
 // surface. Restitution 1 and friction 0 give the exact mirror.
@@ -150,7 +129,7 @@ void SweptCircleSolver::Gather(b2World& world, const Collider2D& self, b2Vec2 fr
     Collider2D* other = Collider2D::FromFixture(fixture);
     if (!other || !Physics2D::LayersCollide(self.filterLayer(), other->filterLayer())) continue;
     if (!b2TestOverlap(box, fixture->GetAABB(0))) continue;
-    candidates_.push_back({other, fixture, fixture->IsSensor() || self.isTrigger(), ShapeOf(*fixture)});
+    candidates_.push_back({other, fixture, fixture->IsSensor() || self.isTrigger(), SweepShape::Of(*fixture)});
   }
 }
 

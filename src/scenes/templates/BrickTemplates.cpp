@@ -69,7 +69,6 @@ GameObject* Square(const std::string& name, engine::Transform* parent) {
   GameObject* root = TemplateParts::Root(name, parent, PlayLayers::kBrick);
   TemplateParts::KinematicBody(*root);
   root->AddComponent<engine::BoxCollider2D>()->SetSize({kSize, kSize});
-  TemplateParts::GuideBox(*root, {kSize, kSize});
   return root;
 }
 
@@ -128,7 +127,6 @@ GameObject* BuildTriangle(engine::Transform* parent, Corner corner) {
   TemplateParts::KinematicBody(*root);
   const std::vector<Vector2> outline = TriangleOutline(corner);
   root->AddComponent<engine::PolygonCollider2D>()->SetPoints(outline);
-  TemplateParts::GuidePolygon(*root, outline);
   std::array<engine::Sprite, 8> pictures;
   for (int i = 0; i < 8; ++i) pictures[i] = PlaySprites::Load(PlaySprites::Triangle(kForms[kind], i));
   // The number sits in the wide part, between the centroid and the right angle.

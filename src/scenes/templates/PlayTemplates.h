@@ -2,6 +2,8 @@
 // The templates of everything the play pools hold: every brick kind, the pickups, the ball and
 // the effects, registered as "Prefab/..." builders, and their sizes. The pools' manager takes
 // its template fields from here (FillPlayTemplates), the level scene its board geometry.
+#include "play/BoardGeometry.h"
+
 class ObjectPoolerManager;
 
 struct PlayTemplates {
@@ -42,7 +44,7 @@ struct PlayTemplates {
   static constexpr float kBrickSize = 1.06f;
   /// Inner width of the field between the walls: nine cells.
   static constexpr float kFieldWidth = 9 * kCellPitch;
-  static constexpr float kBallRadius = 0.13f;
+  static constexpr float kBallRadius = BoardGeometry::kBallRadius;
   /// The ball's base speed: four times it (both speed-ups) stays below the physics limit.
   static constexpr float kBallForce = 20.f;
   /// How long blasts and beams stay on the board before they hide themselves.

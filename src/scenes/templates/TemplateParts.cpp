@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "play/PlayLayers.h"
 
 using engine::GameObject;
 
@@ -53,14 +51,6 @@ engine::TextMesh* TemplateParts::Label(GameObject& parent, const std::string& na
 
 void TemplateParts::KinematicBody(GameObject& object) {
   object.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
-}
-
-void TemplateParts::GuideBox(GameObject& brick, engine::Vector2 size) {
-  Child("Guide", brick, PlayLayers::kGuide)->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-}
-
-void TemplateParts::GuidePolygon(GameObject& brick, const std::vector<engine::Vector2>& points) {
-  Child("Guide", brick, PlayLayers::kGuide)->AddComponent<engine::PolygonCollider2D>()->SetPoints(points);
 }
 
 void TemplateParts::TriggerBox(GameObject& object, engine::Vector2 size) {

@@ -2,7 +2,6 @@
 // Building blocks of the play templates: an inactive root in its layer, pictures, labels, bodies
 // and the drawing order of the board. Used by the template builders of this folder only.
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -35,9 +34,6 @@ struct TemplateParts {
                                  int order);
   /// A kinematic body: board objects move with the board and meet static triggers.
   static void KinematicBody(engine::GameObject& object);
-  /// The aiming guide's surface: a child collider in the guide layer with the brick's outline.
-  static void GuideBox(engine::GameObject& brick, engine::Vector2 size);
-  static void GuidePolygon(engine::GameObject& brick, const std::vector<engine::Vector2>& points);
   /// A trigger box on the object itself (blasts and beams: static, where they are placed).
   static void TriggerBox(engine::GameObject& object, engine::Vector2 size);
   static void TriggerCircle(engine::GameObject& object, float radius);
