@@ -20,12 +20,14 @@
 #include "play/GameEndless.h"
 #include "play/PlayLayers.h"
 #include "play/WallControl.h"
+#include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
 #include "scenes/LevelScene.h"
 #include "scenes/templates/PlaySprites.h"
 #include "scenes/templates/SkillTemplates.h"
 #include "screens/AutoOff.h"
 #include "screens/AutoResize.h"
+#include "screens/BannerClearance.h"
 
 using namespace engine;
 using L = LevelScene;
@@ -338,4 +340,11 @@ PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   bar.x2 = &x2->gameObject();
   bar.comeBackGroup = &comeBack->gameObject();
   return bar;
+}
+
+void PlayField::KeepClearOfBanner(GameObject& canvas, std::initializer_list<GameObject*> bottom) {
+  auto* clearance = canvas.AddComponent<BannerClearance>();
+  clearance->reservedTop = -GameHud::kTopRowTop;
+  for (GameObject* o : bottom)
+    if (o) clearance->Add(o->GetComponent<RectTransform>(), platform::AdPosition::Bottom);
 }

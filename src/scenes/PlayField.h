@@ -5,6 +5,7 @@
 // box, the scene references both controllers take, and the play area bound to a controller's touch
 // handlers. Used by the level and the endless scene builders (and the demo, for its camera and
 // sprites) while a scene loads; stateless.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ class PlayField {
   /// The three booster buttons with their badges (between turns) and the recall group with the
   /// speed label and the speed-up sign (during a volley), along the bottom edge.
   static BoosterBar BuildBoosterBar(engine::Transform* canvas);
+  /// Keeps the HUD's bottom controls (bottom-anchored objects of canvas) out of the banner's band
+  /// whenever it is shown at the bottom; the top row already sits under the banner's top band.
+  static void KeepClearOfBanner(engine::GameObject& canvas, std::initializer_list<engine::GameObject*> bottom);
 
   /// Gives controller c (GameControll or GameEndless) what both modes take from the scene: the
   /// grid, the search box, the stage and score labels, the world's pictures and guide, the
