@@ -22,6 +22,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 
 using engine::GameObject;
@@ -106,6 +107,7 @@ Json Describe(GameObject& o) {
   if (auto* text = o.GetComponent<engine::UiText>(); text && text->enabled()) node["text"] = text->text;
   if (auto* text = o.GetComponent<engine::TextMesh>(); text && text->enabled()) node["text"] = text->text;
   if (auto* button = o.GetComponent<engine::Button>()) node["button"] = button->IsInteractable();
+  if (auto* slider = o.GetComponent<engine::Slider>()) node["slider"] = slider->value();
   if (auto* rect = o.GetComponent<engine::RectTransform>(); rect && rect->canvas()) {
     const engine::Rect r = rect->CanvasRect();
     node["rect"] = RectJson(r);

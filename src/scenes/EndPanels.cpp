@@ -86,8 +86,9 @@ ControlContinue* BuildContinue(Transform* canvas) {
   offer->txtStarNumber = counters.stars;
   offer->txtGoldNumber = counters.coins;
 
-  Transform* box = P::Box(&root->transform(), {0, -40}, {880, 940});
-  RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -110}, {680, 110});
+  constexpr Vector2 boxSize{880, 940};
+  Transform* box = P::Box(&root->transform(), {0, -40}, boxSize);
+  RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -110}, {P::TitleWidth(boxSize.x), 110});
   offer->Title = F::AddUiText(title->gameObject(), "", 74, P::kTitle);
   P::OnClick(P::CloseButton(box), offer, [](ControlContinue& o) { o.ButtonClose(); });
 
@@ -178,8 +179,9 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
   panel->txtStarNumber = counters.stars;
   panel->txtGoldNumber = counters.coins;
 
-  Transform* box = P::Box(&root->transform(), {0, -20}, {880, 1160});
-  RectTransform* stage = Rect("TxtResultStage", box, {0.5f, 1}, {0, -100}, {640, 90});
+  constexpr Vector2 boxSize{880, 1160};
+  Transform* box = P::Box(&root->transform(), {0, -20}, boxSize);
+  RectTransform* stage = Rect("TxtResultStage", box, {0.5f, 1}, {0, -100}, {P::TitleWidth(boxSize.x), 90});
   panel->txtStage = F::AddUiText(stage->gameObject(), "", 58, kCaption);
   P::OnClick(P::CloseButton(box), panel, [](ControlEndgame& p) { p.ButtonClose(); });
   BuildStars(box, *panel);

@@ -5,11 +5,14 @@
 // and no control lies in the ad banner's band. A retry from the loss panel keeps the banner at the
 // top. One boot per language and screen, which visits every screen in turn.
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/render/NullRenderBackend.h"
 #include "play/EndPanelsFixture.h"
 #include "services/admob.h"
 
@@ -21,6 +24,7 @@ using Json = Driver::Json;
 constexpr float kSmallestFont = 22;
 // Rects that share no more than this (a hairline of rounding) do not overlap.
 constexpr float kTouch = 1;
+constexpr float kCanvasWidth = 1080;
 
 struct Box {
   std::string path;
@@ -39,9 +43,6 @@ Box ToBox(const std::string& path, const Json& r) {
   return {path, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
 }
 
-// The tree's nodes, parents before their children.
-const Json& Objects(const Json& tree) { return tree.is_array() ? tree : Objects(tree); }
-
 bool Under(const std::string& path, const std::string& root) { return path == root || path.rfind(root + "/", 0) == 0; }
 
 // A label inside its own button or panel is how a button shows its caption: only nodes of which
@@ -55,18 +56,32 @@ bool WorldPart(const std::string& path) {
 }
 
 struct Screen {
-  std::vector<Box> controls;  // buttons and labels with text
+  std::vector<Box> controls;  // buttons, sliders, labels with text and the pills that hold labels
   std::vector<std::string> problems;
 };
 
-// The visible buttons and labels under the screen's roots (the open panel, or the HUD with the
-// world under it), each label checked against its box as it goes.
+std::string Parent(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// The UI boxes that hold a visible label of their own (a pill with its number, a panel with its
+// title), narrower than the screen: what a player reads as one piece.
+std::set<std::string> Holders(const Json& tree) {
+  std::set<std::string> parents;
+  for (const Json& node : tree)
+    if (node.contains("rect") && node.contains("text") && !node["text"].get<std::string>().empty())
+      parents.insert(Parent(node["path"]));
+  return parents;
+}
+
+// The visible buttons, sliders, labels and label holders under the screen's roots (the open
+// panel, or the HUD with the world under it), each label checked against its box as it goes.
 Screen Read(const Json& tree, const std::vector<std::string>& roots) {
   Screen screen;
   std::vector<Box> buttons;
-  for (const Json& node : Objects(tree)) {
+  const std::set<std::string> holders = Holders(tree);
+  for (const Json& node : tree) {
     const std::string path = node["path"];
     if (std::none_of(roots.begin(), roots.end(), [&](const std::string& r) { return Under(path, r); })) continue;
+    const bool root = std::find(roots.begin(), roots.end(), path) != roots.end();
     if (node.contains("box") && WorldPart(path)) {
       screen.controls.push_back(ToBox(path, node["box"]));
       continue;
@@ -77,6 +92,10 @@ Screen Read(const Json& tree, const std::vector<std::string>& roots) {
     if (node.contains("button")) {
       screen.controls.push_back(box);
       buttons.push_back(box);
+      continue;
+    }
+    if (node.contains("slider") || (!root && holders.count(path) && box.w < kCanvasWidth)) {
+      screen.controls.push_back(box);
       continue;
     }
     if (!node.contains("text") || node["text"].get<std::string>().empty()) continue;
@@ -109,7 +128,7 @@ std::vector<std::string> Overlaps(const Screen& screen) {
 }
 
 std::optional<Box> Banner(const Json& tree) {
-  for (const Json& node : Objects(tree))
+  for (const Json& node : tree)
     if (node["path"] == "AdBanner/Banner" && node.contains("rect")) return ToBox("AdBanner/Banner", node["rect"]);
   return std::nullopt;
 }
@@ -142,8 +161,10 @@ class PlayLayout : public EndPanelsFixture, public ::testing::WithParamInterface
     options.seed = 11;
     options.level = 1;
     options.ads.instant = true;
-    options.screenHeight = GetParam().height;
-    ASSERT_EQ(GameApp::Start(options), "");
+    const engine::PixelSize screen{1080, GetParam().height};
+    ASSERT_EQ(GameApp::Start(options, std::make_unique<engine::NullRenderBackend>(
+                                          screen, engine::NullRenderBackend::Mode::Discard)),
+              "");
     ASSERT_TRUE(driver.Until("aiming", 2).ok) << "the level did not start";
     driver.Call("GameHud", "OpenDialog", {{"path", "Prefab/setting"}});
     driver.Frames(1);
@@ -186,7 +207,7 @@ class PlayLayout : public EndPanelsFixture, public ::testing::WithParamInterface
 
   bool Has(const std::string& path) const {
     const Json tree = driver.Tree();
-    for (const Json& node : Objects(tree))
+    for (const Json& node : tree)
       if (node["path"] == path) return true;
     return false;
   }
@@ -215,17 +236,20 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   ASSERT_TRUE(driver.Until("won", 20).ok);
   Check("win panel", {"PanelCanvas/PanelEndgame"});
 
-  driver.Call("ControlEndgame", "ButtonNext", nullptr);
+  driver.Click("PanelCanvas/PanelEndgame/Box/ButNext");
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
+  ShootUp();
+  ASSERT_TRUE(UntilTurnOver());
+  Check("level HUD between turns, with the boosters", hud_);
   ASSERT_TRUE(PlayUntilPanel());
   ASSERT_TRUE(driver.Until("continue_offer", 1).ok);
   Check("continue offer", {"PanelCanvas/PanelContinue"});
-  driver.Call("ControlContinue", "ButtonClose", nullptr);
+  driver.Click("PanelCanvas/PanelContinue/Box/ButtonClose");
   ASSERT_TRUE(driver.Until("result:lose", 3).ok);
   Check("loss panel", {"PanelCanvas/PanelEndgame"});
 
   // The retry keeps the banner at its top edge, clear of every control of the new game.
-  driver.Call("ControlEndgame", "ButtonRetry", nullptr);
+  driver.Click("PanelCanvas/PanelEndgame/Box/ButReplay");
   ASSERT_TRUE(driver.Until("aiming", 2).ok);
   driver.Frames(2);
   const std::optional<Box> banner = Banner(driver.Tree());
@@ -237,6 +261,11 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   driver.Call("Menu", "OpenEndlessGame", nullptr);
   ASSERT_TRUE(driver.Until("aiming", 3).ok);
   Check("endless HUD", hud_);
+  Shoot({0, 0});
+  driver.Frames(3);
+  Check("endless volley", hud_);
+  ASSERT_TRUE(driver.Until("aiming", 30).ok);
+  Check("endless HUD between turns, with the boosters and the ad offer", hud_);
   driver.Key("back");
   Check("endless pause panel", {"GameHud/SettingPause"});
   driver.Click("GameHud/SettingPause/Box/ButContinue");
