@@ -93,12 +93,12 @@ ControlContinue* BuildContinue(Transform* canvas) {
   P::OnClick(P::CloseButton(box), offer, [](ControlContinue& o) { o.ButtonClose(); });
 
   // The countdown: a dim track, the time left as a ring that empties clockwise, the seconds inside.
-  P::Picture("TimeTrack", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
-  UiImage* ring = P::Picture("ImgTimeRun", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), kGold);
+  P::Picture("TimeTrack", box, {0, 40}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
+  UiImage* ring = P::Picture("ImgTimeRun", box, {0, 40}, {400, 400}, EndPanelArt::Ring(), kGold);
   ring->fillMethod = FillMethod::Radial360;
   ring->fillOrigin = FillOrigin::Top;
   offer->imgTimeRun = ring;
-  offer->txtTime = P::Label("TxtTime", box, {0, 64}, {260, 200}, 170, Color::white());
+  offer->txtTime = P::Label("TxtTime", box, {0, 44}, {260, 200}, 170, Color::white());
 
   Button* go = BigButton("ButtonContinue", box, {0, -300}, {720, 170}, kGreen);
   P::OnClick(go, offer, [](ControlContinue& o) { o.ButtonContinue(); });

@@ -1,7 +1,8 @@
-// The play screens' layout read from the driver's tree, in every language and at 9:16 and at a
-// taller 9:19.5 screen: in the level HUD (with the ad offer), a volley, the pause panel and its
-// confirmations, the win and loss panels, the continue offer, the endless HUD and the endless
-// result, no two visible buttons or labels overlap, every caption fits its box at a readable size,
+// The play screens' layout read from the driver's tree, in every language and on a 9:16 and a
+// taller 9:19.5 screen: in the level HUD (with the ad offer, in a volley with the speed-up sign,
+// between turns with the boosters), the pause panel and its confirmations, the win and loss panels,
+// the continue offer, the endless HUD (in a volley, between turns with its ad offer) and the
+// endless result, no two visible controls overlap, every caption fits its box at a readable size,
 // and no control lies in the ad banner's band. A retry from the loss panel keeps the banner at the
 // top. One boot per language and screen, which visits every screen in turn.
 #include <algorithm>
@@ -230,9 +231,14 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   driver.Click("GameHud/BackToMenu/Box/ButtonNo");
   driver.Click("GameHud/SettingPause/Box/ButContinue");
 
-  ShootUp();
+  // A flat shot past the brick keeps the volley out long enough for the speed-up sign.
+  Shoot({-5, -5.6f});
   driver.Frames(3);
   Check("level volley", hud_);
+  ASSERT_TRUE(driver.Until("object:HudCanvas/GroupBallComeBack/X2", 8).ok) << "the volley speeds up";
+  Check("level volley with the speed-up sign", hud_);
+  ASSERT_TRUE(UntilTurnOver());
+  if (!driver.Until("won", 0).ok) ShootUp();
   ASSERT_TRUE(driver.Until("won", 20).ok);
   Check("win panel", {"PanelCanvas/PanelEndgame"});
 
