@@ -72,7 +72,7 @@ void EndlessScene::Build(Scene&) {
   SkillButtons::BuildAdButton(&bar.shootGroup->transform());
   const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &bar.shootGroup->transform(), false);
-  F::KeepClearOfBanner(*hudRoot, {bar.shootGroup.get(), bar.comeBackGroup.get()});
+  F::KeepClearOfBanner(*hudRoot);
 
   BoxCollider2D* searchBox = F::BuildControllerHolder("GameEndless");
   auto* controller = searchBox->gameObject().AddComponent<GameEndless>([&](GameEndless& c) {

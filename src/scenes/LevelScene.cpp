@@ -136,8 +136,7 @@ void LevelScene::Build(Scene&) {
   BuildBottomBar(&hudRoot->transform(), hud);
   BuildTutorial(&hudRoot->transform(), hud);
   const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &hud.boosters.shootGroup->transform(), true);
-  PlayField::KeepClearOfBanner(*hudRoot, {hud.boosters.shootGroup.get(), hud.boosters.comeBackGroup.get(),
-                                          hud.firstFireGroup.get(), &hud.slider->gameObject()});
+  PlayField::KeepClearOfBanner(*hudRoot);
 
   const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   GameObject* panelEndgame = panels.endgame;

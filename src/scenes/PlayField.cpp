@@ -343,9 +343,6 @@ PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   return bar;
 }
 
-void PlayField::KeepClearOfBanner(GameObject& canvas, std::initializer_list<GameObject*> bottom) {
-  auto* clearance = canvas.AddComponent<BannerClearance>();
-  clearance->reservedTop = -GameHud::kTopRowTop;
-  for (GameObject* o : bottom)
-    if (o) clearance->Add(o->GetComponent<RectTransform>(), platform::AdPosition::Bottom);
+void PlayField::KeepClearOfBanner(GameObject& canvas) {
+  canvas.AddComponent<BannerClearance>()->reservedTop = -GameHud::kTopRowTop;
 }

@@ -5,7 +5,6 @@
 // box, the scene references both controllers take, and the play area bound to a controller's touch
 // handlers. Used by the level and the endless scene builders (and the demo, for its camera and
 // sprites) while a scene loads; stateless.
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,9 +89,9 @@ class PlayField {
   /// The three booster buttons with their badges (between turns) and the recall group with the
   /// speed label and the speed-up sign (during a volley), along the bottom edge.
   static BoosterBar BuildBoosterBar(engine::Transform* canvas);
-  /// Keeps the HUD's bottom controls (bottom-anchored objects of canvas) out of the banner's band
-  /// whenever it is shown at the bottom; the top row already sits under the banner's top band.
-  static void KeepClearOfBanner(engine::GameObject& canvas, std::initializer_list<engine::GameObject*> bottom);
+  /// Keeps the HUD on canvas and the world's view out of the banner's band: the layout leaves the
+  /// banner's top band free, and the whole screen moves up into it while the banner is at the bottom.
+  static void KeepClearOfBanner(engine::GameObject& canvas);
 
   /// Gives controller c (GameControll or GameEndless) what both modes take from the scene: the
   /// grid, the search box, the stage and score labels, the world's pictures and guide, the

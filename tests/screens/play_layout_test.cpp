@@ -3,8 +3,8 @@
 // between turns with the boosters), the pause panel and its confirmations, the win and loss panels,
 // the continue offer, the endless HUD (in a volley, between turns with its ad offer) and the
 // endless result, no two visible controls overlap, every caption fits its box at a readable size,
-// and no control lies in the ad banner's band. A retry from the loss panel keeps the banner at the
-// top. One boot per language and screen, which visits every screen in turn.
+// and no control lies in the ad banner's band, at the top or at the bottom. A retry from the loss
+// panel keeps the banner at the top. One boot per language and screen visits every screen in turn.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -262,6 +262,10 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   ASSERT_TRUE(banner.has_value()) << "the banner is shown in play";
   EXPECT_NEAR(banner->y + banner->h, GetParam().height, 1) << "the banner is back at the top edge";
   Check("level HUD after a retry", hud_);
+  // Wherever the banner stands, the play screen keeps out of its band.
+  driver.Call("admob", "ShowGameEndBanner", nullptr);
+  Check("level HUD with the banner at the bottom", hud_);
+  driver.Call("admob", "ShowGameBanner", nullptr);
 
   ToMenu();
   driver.Call("Menu", "OpenEndlessGame", nullptr);
@@ -272,6 +276,9 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   Check("endless volley", hud_);
   ASSERT_TRUE(driver.Until("aiming", 30).ok);
   Check("endless HUD between turns, with the boosters and the ad offer", hud_);
+  driver.Call("admob", "ShowGameEndBanner", nullptr);
+  Check("endless HUD with the banner at the bottom", hud_);
+  driver.Call("admob", "ShowGameBanner", nullptr);
   driver.Key("back");
   Check("endless pause panel", {"GameHud/SettingPause"});
   driver.Click("GameHud/SettingPause/Box/ButContinue");

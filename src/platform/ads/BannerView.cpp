@@ -25,16 +25,19 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
 void BannerView::Show() {
   shown_ = true;
   if (AdNetworkService* n = live()) n->SetBannerVisible(id(), true);
+  OnPlaced.Invoke();
 }
 
 void BannerView::Hide() {
   shown_ = false;
   if (AdNetworkService* n = live()) n->SetBannerVisible(id(), false);
+  OnPlaced.Invoke();
 }
 
 void BannerView::SetPosition(AdPosition position) {
   position_ = position;
   if (AdNetworkService* n = live()) n->SetBannerPosition(id(), position);
+  OnPlaced.Invoke();
 }
 
 void BannerView::Destroy() {

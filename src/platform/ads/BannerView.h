@@ -24,6 +24,8 @@ class BannerView final : public AdClient {
   engine::UiEvent<> OnAdOpening;
   engine::UiEvent<> OnAdClosed;
   engine::UiEvent<> OnAdLeavingApplication;
+  /// The game showed, hid or moved the banner: a layout that keeps clear of it follows at once.
+  engine::UiEvent<> OnPlaced;
 
   /// Asks for an ad; loaded or failed-to-load follows after the network's latency.
   void LoadAd(const AdRequest& request);
