@@ -1,8 +1,11 @@
 // Cost of the level scene at its busiest, booted headless through GameApp as the game starts:
 // one fixed step with a volley of 300 balls in flight under a full board of 81 strong bricks
 // (physics, contacts and the game's rules on every hit), the physics world's share of that step,
-// one frame of the same scene drawn by SDL's software renderer offscreen, and how many game
-// seconds a headless run plays per wall second with a normal volley of 50 balls on a shipped level.
+// one frame of the same scene drawn by SDL's software renderer offscreen beside a plain SDL program
+// drawing as many sprites, bricks and cached labels, and how many game seconds a headless run
+// plays per wall second with a normal volley of 50 balls on a shipped level.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <time.h>
@@ -24,7 +27,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Engine.h"
@@ -34,6 +39,7 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "play/PlayLayers.h"
+#include "scenes/templates/PlayTemplates.h"
 
 namespace fs = std::filesystem;
 using engine::Vector2;
@@ -284,14 +290,131 @@ void BM_LevelRenderedFrame300Balls(benchmark::State& state) {
   const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   auto backend = engine::SdlRenderBackend::CreateOffscreen(size);
   if (!backend) return state.SkipWithError("SDL cannot make an offscreen renderer");
-  RunFullBoard(state, std::move(backend), [&state] {
+  int redraws = 0;
+  RunFullBoard(state, std::move(backend), [&] {
     state.PauseTiming();
     GameApp::Frame(kStep);
     state.ResumeTiming();
     engine::RenderSystem::Active()->RenderFrame();
+    redraws = engine::RenderSystem::Active()->backdrop().redraws();
   });
+  // Times the kept background was drawn again: once, unless something behind the board moved.
+  state.counters["backdrop_redraws"] = redraws;
 }
 BENCHMARK(BM_LevelRenderedFrame300Balls)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// The floor for that frame: a plain SDL program on the same software renderer, drawing what the
+// scene draws straight through SDL with everything prepared up front: the background as one
+// texture, 81 bricks, their 81 outlined labels from cached textures, and 300 balls with their
+// trails, every picture already at its drawn size and tinted at the blit.
+class PlainSdlFrame {
+ public:
+  explicit PlainSdlFrame(engine::PixelSize size) : size_(size) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_ || TTF_Init() != 0) return;
+    ttf_ = true;
+    // The world's scale of the level scene: the picture's height over the camera's view.
+    ppu_ = size.height / (2 * engine::Camera::kDefaultOrthographicSize);
+    background_ = Upload(engine::ProceduralTextures::VerticalGradient(
+        size.width, size.height, engine::Color::Hex(0x0E1330), engine::Color::Hex(0x1B2250)));
+    SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
+    const int brick = Pixels(PlayTemplates::kBrickSize), ball = Pixels(2 * PlayTemplates::kBallRadius * 1.5f);
+    brick_ = Upload(engine::ProceduralTextures::RoundedRect(brick, brick, brick / 8, engine::Color::white()));
+    ball_ = Upload(engine::ProceduralTextures::Disc(ball, engine::Color::white(), ball / 6));
+    trail_ = Upload(engine::ProceduralTextures::VerticalGradient(Pixels(0.6f), Pixels(0.2f), engine::Color::white(),
+                                                                 engine::Color::Hex(0xFFFFFF, 0)));
+    const std::string font = engine::RenderSystem::Active()->fonts().Choose("0", engine::FontWeight::Bold).path;
+    fill_ = TTF_OpenFont(font.c_str(), Pixels(0.5f));
+    outline_ = TTF_OpenFont(font.c_str(), Pixels(0.5f));
+    if (!fill_ || !outline_) return;
+    TTF_SetFontOutline(outline_, std::max(1, Pixels(0.04f)));
+    for (int i = 0; i < kBricks; ++i) labels_.push_back({Text(fill_, i), Text(outline_, i)});
+  }
+  ~PlainSdlFrame() {
+    for (auto [fill, outline] : labels_) {
+      SDL_DestroyTexture(fill);
+      SDL_DestroyTexture(outline);
+    }
+    if (fill_) TTF_CloseFont(fill_);
+    if (outline_) TTF_CloseFont(outline_);
+    if (ttf_) TTF_Quit();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool ready() const { return !labels_.empty(); }
+
+  void Draw(int frame) {
+    SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+    const int pitch = size_.width / 10, top = size_.height / 4;
+    for (int i = 0; i < kBricks; ++i) {
+      const int x = pitch / 2 + (i % 9) * pitch, y = top + (i / 9) * pitch;
+      Blit(brick_, x, y, 0xFF9A3D);
+      auto [fill, outline] = labels_[static_cast<size_t>(i)];
+      Blit(outline, x, y, 0x0A0E24);
+      Blit(fill, x, y, 0xFFFFFF);
+    }
+    for (int i = 0; i < kBalls; ++i) {
+      // Spread over the lower field and moving, as a volley is.
+      const int x = (i * 37 + frame * 5) % size_.width,
+                y = size_.height / 2 + (i * 53 + frame * 3) % (size_.height / 3);
+      Blit(trail_, x - Pixels(0.3f), y, 0xDDE8FF);
+      Blit(ball_, x, y, 0xFFFFFF);
+    }
+  }
+
+ private:
+  static constexpr int kBricks = BoardGeometry::kVisibleCells, kBalls = kVolley;
+
+  int Pixels(float units) const { return std::max(1, static_cast<int>(std::lround(units * ppu_))); }
+  SDL_Texture* Upload(const engine::Image& image) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                       image.height());
+    SDL_UpdateTexture(t, nullptr, image.pixels().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+  SDL_Texture* Text(TTF_Font* font, int i) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::to_string(kStrongBrick - i).c_str(), {255, 255, 255, 255});
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    return t;
+  }
+  void Blit(SDL_Texture* t, int x, int y, unsigned rgb) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    SDL_SetTextureColorMod(t, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    const SDL_Rect dst{x - w / 2, y - h / 2, w, h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  }
+
+  engine::PixelSize size_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool ttf_ = false;
+  float ppu_ = 1;
+  SDL_Texture *background_ = nullptr, *brick_ = nullptr, *ball_ = nullptr, *trail_ = nullptr;
+  TTF_Font *fill_ = nullptr, *outline_ = nullptr;
+  std::vector<std::pair<SDL_Texture*, SDL_Texture*>> labels_;
+};
+
+// The plain SDL frame, in the same run as the game's, so that the note can give their ratio.
+void BM_PlainSdlFrame300Balls(benchmark::State& state) {
+  const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  // The engine is up only for the font choice, as the game's frame makes it.
+  engine::Engine::Init(engine::EngineConfig{}, nullptr);
+  {
+    PlainSdlFrame plain(size);
+    if (!plain.ready()) {
+      state.SkipWithError("SDL cannot make the plain frame");
+    } else {
+      int frame = 0;
+      for (auto _ : state) plain.Draw(frame++);
+    }
+  }
+  engine::Engine::Shutdown();
+}
+BENCHMARK(BM_PlainSdlFrame300Balls)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // A shipped level played headless turn after turn with aims from a fixed list, as the level
 // checker plays it; each iteration is one turn. The counter is game seconds per wall second.

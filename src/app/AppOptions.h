@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asked for: the mode, the directories, the seed, the clock, the first
-// scene, the ad network and the cloud service. Filled by CommandLine::Parse and read once by GameApp when it starts.
+// scene, the ad network, the cloud service and how much of the log the terminal shows. Filled by
+// CommandLine::Parse and read once by GameApp when it starts.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 
 struct AppOptions {
   bool headless = false;
+  /// --verbose: the terminal shows every log line, not only warnings and errors.
+  bool verbose = false;
   std::string dataDir;    // empty: the default data directory
   std::string assetsDir;  // empty: searched for (see AppPaths::FindAssetsDir)
   std::optional<uint64_t> seed;

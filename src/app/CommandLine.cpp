@@ -82,6 +82,8 @@ Result CommandLine::Parse(const std::vector<std::string>& args) {
       if (r.action != Action::Help) r.action = Action::Version;
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--verbose") {
+      o.verbose = true;
     } else if (name == "--endless") {
       o.endless = true;
     } else if (name == "--data-dir") {
@@ -172,6 +174,8 @@ std::string CommandLine::HelpText() {
          "  --cloud-latency SECONDS  how long a cloud operation takes, 0 to 600\n"
          "  --cloud-fail OPS       cloud operations that fail: signin,open,read,commit,score or all\n"
          "  --screen WxH           headless: the screen's size in pixels (default 1080x1920)\n"
+         "  --verbose              show every log line on the terminal, not only warnings and\n"
+         "                         errors (all of them go to DATA_DIR/logs/quellzor.log)\n"
          "  --help                 show this help and exit\n"
          "  --version              show the version and exit\n";
 }

@@ -144,8 +144,9 @@ void EndPanelsDriverHooks::AddPanelLabels(json& labels, const engine::GameObject
       J::AddLabel(labels, *label);
   }
   if (const auto* result = panel->GetComponent<ControlEndgame>()) {
-    for (const auto* label : {&result->txtStage, &result->txtInfo, &result->txtScore, &result->txtBestScore,
-                              &result->txtStarNumber, &result->txtGoldNumber, &result->btnAdTxt})
+    for (const auto* label :
+         {&result->txtStage, &result->txtInfo, &result->txtScore, &result->txtBestScore, &result->txtLevelScore,
+          &result->txtStarNumber, &result->txtGoldNumber, &result->btnAdTxt})
       J::AddLabel(labels, *label);
   }
 }

@@ -80,7 +80,7 @@ void GameApp::RegisterDriverHooks() {
 
 std::string GameApp::Start(const AppOptions& options, std::unique_ptr<engine::RenderBackend> renderer,
                            std::unique_ptr<engine::AudioBackend> audio) {
-  const fs::path dataDir = options.dataDir.empty() ? AppPaths::DefaultDataDir() : fs::path(options.dataDir);
+  const fs::path dataDir = DataDirFor(options);
   if (!AppPaths::EnsureDirectory(dataDir)) return "cannot use the data directory " + dataDir.string();
 
   fs::path assets = options.assetsDir;
@@ -167,6 +167,10 @@ void GameApp::Stop() {
   if (!engine::Engine::IsInitialized()) return;
   engine::Engine::SendApplicationQuit();
   engine::Engine::Shutdown();
+}
+
+fs::path GameApp::DataDirFor(const AppOptions& options) {
+  return options.dataDir.empty() ? AppPaths::DefaultDataDir() : fs::path(options.dataDir);
 }
 
 const std::string& GameApp::dataDir() { return Current().dataDir; }

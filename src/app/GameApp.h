@@ -3,6 +3,7 @@
 // the random source, starts the engine with the given backends, registers the scenes and the
 // driver's hooks and loads the first scene. main() and the integration tests use it, so both run
 // the same game. One game per process at a time.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class GameApp {
   /// Sends the quit callbacks and shuts the engine down. Safe when not started.
   static void Stop();
 
+  /// The data directory options name: --data-dir, else the default one.
+  static std::filesystem::path DataDirFor(const AppOptions& options);
   /// The data directory and asset root the running game uses.
   static const std::string& dataDir();
   static const std::string& assetsDir();

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AppLog.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/HeadlessLoop.h"
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Run: break;
   }
   StopSignal::Install();
+  const AppLog log(cmd.options.verbose, GameApp::DataDirFor(cmd.options));
   return cmd.options.headless ? RunHeadless(cmd.options) : WindowLoop::Run(cmd.options);
 }

@@ -13,26 +13,14 @@
 #include "play/GameEndless.h"
 #include "player/AwardState.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
+
+using screen_basics::Data;
+using screen_basics::SetText;
+using screen_basics::Tr;
 
 engine::Handle<BackDeviceGame> BackDeviceGame::instance;
 int BackDeviceGame::status = BackDeviceGame::kPlaying;
-
-namespace {
-
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
-
-void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-}  // namespace
 
 void BackDeviceGame::Awake() {
   if (instance && instance.get() != this) engine::GameObject::Destroy(&instance->gameObject());

@@ -17,17 +17,15 @@
 #include "play/GameEndless.h"
 #include "play/PlayController.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "services/UmengManger.h"
+
+using screen_basics::Data;
+using screen_basics::Tr;
 
 namespace {
 
 constexpr float kCloseDelay = 0.1f;
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
-
-GameData* Data() { return GameData::instance && GameData::instance->playerData ? GameData::instance.get() : nullptr; }
 
 }  // namespace
 

@@ -20,9 +20,14 @@
 #include "play/GameEndless.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "services/GooglePlayGame.h"
 #include "services/UmengManger.h"
 #include "services/admob.h"
+
+using screen_basics::Data;
+using screen_basics::SetText;
+using screen_basics::Tr;
 
 bool ControlEndgame::win = false;
 
@@ -38,19 +43,9 @@ constexpr int kEndlessScene = 3;
 constexpr float kStarLanding = 1.8f;
 constexpr float kStarLandingSeconds = 0.35f;
 
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
-
-void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-GameData* Data() { return GameData::instance && GameData::instance->playerData ? GameData::instance.get() : nullptr; }
 
 void PlayClick() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundButton();
@@ -64,6 +59,9 @@ void ControlEndgame::OnEnable() {
   if (admob::Inis) admob::Inis->ShowGameEndBanner();
   if (GameData::instance) GameData::instance->playGameNum += 1;
   ShowTotals();
+  // Only a level won celebrates; a loss and an endless game over take the calmer look.
+  ApplyLook(!Configure::EndlessMode && win ? winLook : lossLook);
+  SetShown(groupLevelScore, false);
   if (Configure::EndlessMode) {
     ShowEndlessResult();
     return;
@@ -80,9 +78,17 @@ void ControlEndgame::OnEnable() {
   } else {
     ShowLevelLoss(level);
   }
+  SetShown(groupLevelScore, true);
+  if (GameControll::instane) SetText(txtLevelScore, std::to_string(GameControll::instane->score));
   SetText(txtStage, Tr("Stage") + " - " + std::to_string(level));
   SetText(btnAdTxt, Tr("Rewards by Ads"));
   ShowInterstitialWhenDue();
+}
+
+void ControlEndgame::ApplyLook(const Look& look) {
+  if (boxEdge) boxEdge->color = look.edge;
+  if (boxFace) boxFace->color = look.face;
+  if (txtInfo) txtInfo->color = look.info;
 }
 
 void ControlEndgame::ShowTotals() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ class ControlEndgame : public engine::Component {
   engine::Handle<engine::GameObject> animStatus;
   /// The score rows, shown in endless mode only, and the star icons' row, in level mode only.
   engine::Handle<engine::GameObject> groupScore, groupStars;
+  /// The level's score under the result, in level mode only.
+  engine::Handle<engine::GameObject> groupLevelScore;
+  engine::Handle<engine::UiText> txtLevelScore;
+
+  /// The colours of the panel's box and result text: a level won, and a game lost or over.
+  struct Look {
+    engine::Color edge, face, info;
+  };
+  Look winLook{}, lossLook{};
+  engine::Handle<engine::UiImage> boxEdge, boxFace;
 
   /// Seconds between two stars of the star animation.
   static constexpr float kStarSeconds = 0.5f;
@@ -75,6 +86,7 @@ class ControlEndgame : public engine::Component {
   void ShowEndlessResult();
   void ShowLevelWin(int level);
   void ShowLevelLoss(int level);
+  void ApplyLook(const Look& look);
   /// The star record of a win with s stars, its mission and its three-star award; true when the
   /// win raised the level's best stars.
   bool RecordWin(int level, int s);

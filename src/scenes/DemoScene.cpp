@@ -67,7 +67,8 @@ void BuildSky() {
   for (int i = 0; i < 70; ++i) {
     GameObject* star = Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
-    PlayField::AddSprite(star, DemoArt::Dot(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
+    // The stars never move: they are drawn once into the kept backdrop.
+    PlayField::AddSprite(star, DemoArt::Dot(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars)->backdrop = true;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "play/ControlContinue.h"
 #include "play/ControlEndgame.h"
 #include "play/EffectStar.h"
+#include "player/ScreenBasics.h"
 #include "scenes/EndPanelArt.h"
 #include "scenes/LevelArt.h"
 #include "scenes/PanelParts.h"
@@ -21,6 +22,8 @@
 #include "screens/EffectGold.h"
 #include "screens/UIRate.h"
 #include "screens/WinGlow.h"
+
+using screen_basics::Tr;
 
 using namespace engine;
 using F = PlayField;
@@ -33,10 +36,6 @@ constexpr Color kCaption = Color::Hex(0xAFC3F0);
 constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
 constexpr Vector2 kBigButton{620, 150};
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
   return F::UiObject(name, parent, anchor, at, size);
@@ -148,6 +147,23 @@ void BuildScores(Transform* box, ControlEndgame& panel) {
   panel.txtBestScore = P::Label("TxtResultBest", &group->transform(), {190, -30}, {340, 110}, 84, Color::white(), "0");
 }
 
+// Level mode: the level's score under the result.
+void BuildLevelScore(Transform* box, ControlEndgame& panel) {
+  RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {600, 130});
+  group->gameObject().SetActive(false);
+  panel.groupLevelScore = &group->gameObject();
+  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 50}, 38, kCaption, Tr("Score"));
+  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -18}, {560, 80}, 70, Color::white(), "0");
+}
+
+// A won level keeps the bright box and the gold title; a loss turns both to calm slate blues.
+void SetLooks(Transform* box, ControlEndgame& panel) {
+  panel.boxEdge = box->gameObject().GetComponent<UiImage>();
+  if (Transform* face = box->Find("Face")) panel.boxFace = face->gameObject().GetComponent<UiImage>();
+  panel.winLook = {P::kPanelEdge, P::kPanel, P::kTitle};
+  panel.lossLook = {P::kLossEdge, P::kLossPanel, P::kLossTitle};
+}
+
 void BuildResultButtons(Transform* box, ControlEndgame& panel) {
   Button* next = BigButton("ButNext", box, {0, -270}, kBigButton, kGreen);
   ButtonLabel("Label", next, {0, 4}, {560, 110}, 66, Tr("Next"));
@@ -187,6 +203,8 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
   BuildStars(box, *panel);
   panel->txtInfo = P::Label("TxtInfo", box, {0, 40}, {760, 170}, 140, P::kTitle);
   BuildScores(box, *panel);
+  BuildLevelScore(box, *panel);
+  SetLooks(box, *panel);
   BuildResultButtons(box, *panel);
   // Coins won on the panel fly to its coin counter, above everything the panel holds.
   EffectGold::Attach(*counters.coins, &counters.coinIcon->gameObject(), root->transform(), {110, 110});

@@ -145,11 +145,7 @@ void WireController(const GameHud::Parts& parts, C& controller, GameObject* pane
 
 }  // namespace
 
-Sprite GameHud::ButtonFace() {
-  Sprite face = LevelArt::Button();
-  face.border = {32, 32, 32, 32};
-  return face;
-}
+Sprite GameHud::ButtonFace() { return LevelArt::Button(); }
 
 GameHud::Parts GameHud::Build(Transform* canvas, Transform* betweenTurns, bool levelMode) {
   Parts parts{};

@@ -39,7 +39,7 @@ class GameHud {
   /// The band's bottom edge: a little above the field's top wall line (-372 to -378 on a 9:16
   /// screen, lower on taller ones), so that nothing in the band sits on the wall.
   static constexpr float kBandBottom = -366;
-  /// Nine-slice borders for LevelArt::Button, so wide buttons keep round corners.
+  /// The face of every button: LevelArt::Button, nine-sliced so wide buttons keep round corners.
   static engine::Sprite ButtonFace();
 
   struct Parts {

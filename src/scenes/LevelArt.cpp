@@ -59,23 +59,28 @@ Image StarImage(bool lit) {
   return image;
 }
 
+// The booster icons are light on the dark button face, and keep the top right corner of their
+// square free, where the count badge sits.
 Image BombIcon() {
   constexpr int size = 128;
   Image image(size, size);
-  A::Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) { return A::DiscDistance(p, {60, 72}, 40); });
-  A::Fill(image, Color::Hex(0x5A6490, 0.9f), [](Vector2 p) { return A::DiscDistance(p, {46, 58}, 11); });
-  A::Fill(image, Color::Hex(0x8A6A40), [](Vector2 p) { return A::SegmentDistance(p, {84, 40}, {100, 22}) - 5; });
-  A::Fill(image, Color::Hex(0xFFC61A), [](Vector2 p) { return A::DiscDistance(p, {103, 18}, 10); });
-  A::Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return A::DiscDistance(p, {103, 18}, 5); });
+  A::Fill(image, Color::Hex(0xFF9A2E), [](Vector2 p) { return A::SegmentDistance(p, {44, 34}, {28, 18}) - 5; });
+  A::Fill(image, Color::Hex(0xFFE97A), [](Vector2 p) { return A::DiscDistance(p, {25, 15}, 10); });
+  A::Fill(image, Color::Hex(0xFFFFFF), [](Vector2 p) { return A::DiscDistance(p, {25, 15}, 4); });
+  A::Fill(image, Color::Hex(0xA9B2D8),
+          [](Vector2 p) { return std::max(std::fabs(p.x - 50) - 12, std::fabs(p.y - 40) - 9); });
+  A::Fill(image, Color::Hex(0xB9C2E4), [](Vector2 p) { return A::DiscDistance(p, {66, 78}, 40); });
+  A::Fill(image, Color::Hex(0xE4E9F8), [](Vector2 p) { return A::DiscDistance(p, {60, 72}, 32); });
+  A::Fill(image, Color::Hex(0xFFFFFF), [](Vector2 p) { return A::DiscDistance(p, {50, 62}, 10); });
   return image;
 }
 
 Image MultipleIcon() {
   constexpr int size = 128;
   Image image(size, size);
-  const std::array<Vector2, 3> balls{Vector2{40, 80}, Vector2{88, 80}, Vector2{64, 40}};
+  const std::array<Vector2, 3> balls{Vector2{38, 88}, Vector2{90, 88}, Vector2{60, 44}};
   for (Vector2 b : balls) {
-    A::Fill(image, Color::Hex(0x9CC8FF, 0.5f), [&](Vector2 p) { return A::DiscDistance(p, b, 24); });
+    A::Fill(image, Color::Hex(0xBFD9FF), [&](Vector2 p) { return A::DiscDistance(p, b, 23); });
     A::Fill(image, Color::Hex(0xF4F7FF), [&](Vector2 p) { return A::DiscDistance(p, b, 18); });
   }
   return image;
@@ -85,14 +90,15 @@ Image LandmineIcon() {
   constexpr int size = 128;
   Image image(size, size);
   // A flat dome on a base plate, with a red trigger on top.
-  A::Fill(image, Color::Hex(0x1A1F3A), [](Vector2 p) {
-    const float dome = A::DiscDistance(p, {64, 92}, 42);
+  A::Fill(image, Color::Hex(0xA9B2D8), [](Vector2 p) {
+    return std::max({std::fabs(p.x - 64) - 54, std::fabs(p.y - 100) - 9});
+  });
+  A::Fill(image, Color::Hex(0xE4E9F8), [](Vector2 p) {
+    const float dome = A::DiscDistance(p, {64, 94}, 42);
     return std::max(dome, p.y - 92.f);
   });
-  A::Fill(image, Color::Hex(0x2E3560), [](Vector2 p) {
-    return std::max({std::fabs(p.x - 64) - 52, std::fabs(p.y - 97) - 8});
-  });
-  A::Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return A::DiscDistance(p, {64, 48}, 9); });
+  A::Fill(image, Color::Hex(0xFF4D5E), [](Vector2 p) { return A::DiscDistance(p, {64, 46}, 10); });
+  A::Fill(image, Color::Hex(0xFFD0D5), [](Vector2 p) { return A::DiscDistance(p, {61, 43}, 3); });
   return image;
 }
 
@@ -124,16 +130,28 @@ Sprite LevelArt::Star(bool lit) {
 }
 
 Sprite LevelArt::Button() {
-  return A::Cached(kPixelsPerUnit, "Level/button",
-                   [] { return ProceduralTextures::RoundedRect(128, 128, 30, Color::white(), 0.3f, 0.25f); });
+  constexpr int kSide = 256;
+  constexpr float kRadius = 60;
+  constexpr float kBorder = kRadius + 4;
+  Sprite face = A::Cached(kPixelsPerUnit, "Level/button", [] {
+    return ProceduralTextures::RoundedRect(kSide, kSide, kRadius, Color::white(), 0.3f, 0.25f);
+  });
+  face.border = {kBorder, kBorder, kBorder, kBorder};
+  return face;
+}
+
+Image LevelArt::BoosterIconImage(int index) {
+  switch (index) {
+    case 0: return BombIcon();
+    case 1: return MultipleIcon();
+    default: return LandmineIcon();
+  }
 }
 
 Sprite LevelArt::BoosterIcon(int index) {
-  switch (index) {
-    case 0: return A::Cached(kPixelsPerUnit, "Level/bomb", [] { return BombIcon(); });
-    case 1: return A::Cached(kPixelsPerUnit, "Level/multiple", [] { return MultipleIcon(); });
-    default: return A::Cached(kPixelsPerUnit, "Level/landmine", [] { return LandmineIcon(); });
-  }
+  static constexpr const char* kNames[] = {"Level/bomb", "Level/multiple", "Level/landmine"};
+  const int i = index < 0 || index > 2 ? 2 : index;
+  return A::Cached(kPixelsPerUnit, kNames[i], [i] { return BoosterIconImage(i); });
 }
 
 Sprite LevelArt::WarningBand() {

@@ -24,6 +24,10 @@ class PanelParts {
   static constexpr engine::Color kPanelEdge = engine::Color::Hex(0x3D4A96);
   static constexpr engine::Color kPill = engine::Color::Hex(0x141A3E, 0.92f);
   static constexpr engine::Color kTitle = engine::Color::Hex(0xFFE97A);
+  /// The result panel of a loss: slate blues instead of the win's gold.
+  static constexpr engine::Color kLossEdge = engine::Color::Hex(0x4A5488);
+  static constexpr engine::Color kLossPanel = engine::Color::Hex(0x1A2046);
+  static constexpr engine::Color kLossTitle = engine::Color::Hex(0xAFC3F0);
   static constexpr engine::Color kOrange = engine::Color::Hex(0xFF9A2E);
   static constexpr engine::Color kRed = engine::Color::Hex(0xFF4D5E);
   /// The close button's side and its inset from the box's top right corner.

@@ -97,17 +97,19 @@ void BuildBooster(Transform* group, int index, const char* name, float x) {
   RectTransform* button = PlayField::UiObject(name, group, {0.5f, 0}, {x, 24}, {150, 150});
   PlayField::AddUiImage(button->gameObject(), LevelArt::Button(), Color::Hex(0x3A4690), true);
   button->gameObject().AddComponent<Button>();
-  RectTransform* icon = PlayField::UiObject("Icon", &button->transform(), {0.5f, 0.5f}, {0, 4}, {110, 110});
+  RectTransform* icon = PlayField::UiObject("Icon", &button->transform(), {0.5f, 0.5f}, {0, 6}, {100, 100});
   PlayField::AddUiImage(icon->gameObject(), LevelArt::BoosterIcon(index), Color::white())->preserveAspect = true;
 
+  // The count sits on the button's top right corner and the price on its bottom edge, half
+  // outside, so that neither covers the icon.
   const std::string k = std::to_string(index + 1);
-  RectTransform* badge = PlayField::UiObject("GoodsCount" + k, &button->transform(), {1, 1}, {-8, -8}, {76, 50});
+  RectTransform* badge = PlayField::UiObject("GoodsCount" + k, &button->transform(), {1, 1}, {14, 14}, {66, 46});
   badge->gameObject().SetTag("GoodsCount" + k);
-  PlayField::AddUiImage(badge->gameObject(), {}, Color::Hex(0xFF4D5E))->cornerRadius = 25;
-  PlayField::AddUiText(badge->gameObject(), "x0", 32, Color::white());
+  PlayField::AddUiImage(badge->gameObject(), {}, Color::Hex(0xD42A3F))->cornerRadius = 23;
+  PlayField::AddUiText(badge->gameObject(), "x0", 30, Color::white());
 
   RectTransform* priceGroup =
-      PlayField::UiObject("PriceGroup" + k, &button->transform(), {0.5f, 0}, {0, 6}, {120, 44});
+      PlayField::UiObject("PriceGroup" + k, &button->transform(), {0.5f, 0}, {0, -14}, {120, 44});
   PlayField::AddUiImage(priceGroup->gameObject(), {}, Color::Hex(0x141A3E, 0.9f))->cornerRadius = 22;
   RectTransform* price =
       PlayField::UiObject("GoodsPrice" + k, &priceGroup->transform(), {0.5f, 0.5f}, {0, 0}, {110, 40});
@@ -144,7 +146,9 @@ void PlayField::BuildSky() {
   for (int i = 0; i < 73; ++i) {
     GameObject* star = PlayField::Place("Star" + std::to_string(i + 1), &sky->transform(), {x(rng), y(rng)});
     const float s = size(rng);
-    PlayField::AddSprite(star, LevelArt::Disc(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars);
+    // The stars never move: they are drawn once into the kept backdrop.
+    PlayField::AddSprite(star, LevelArt::Disc(), {s, s}, Color::Hex(0xCFE0FF, alpha(rng)), kOrderStars)->backdrop =
+        true;
   }
 }
 void PlayField::BuildField(const Material& material) {

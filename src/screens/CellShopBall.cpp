@@ -14,19 +14,17 @@
 #include "play/ObjectPooler.h"
 #include "play/ObjectPoolerManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "screens/DialogFill.h"
 #include "screens/UIShop.h"
+
+using screen_basics::Data;
 
 namespace {
 
 constexpr int kBoughtWithCoins = 4;
 /// The caption moves right of the coin icon while a price is shown.
 constexpr float kPriceShift = 34;
-
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
 
 }  // namespace
 

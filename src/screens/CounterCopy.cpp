@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "screens/CanvasPlace.h"
 #include "screens/EffectGold.h"
 
@@ -127,4 +129,15 @@ CounterCopy::Copy CounterCopy::OfCoins(GameObject* original, Transform& dialog, 
   const Vector2 coinSize = iconRect ? iconRect->size() * kCoinScale : Vector2{72, 72};
   copy.flight = EffectGold::Attach(*copy.text, icon ? &icon->gameObject() : nullptr, dialog, coinSize);
   return copy;
+}
+
+CounterCopy::Counters CounterCopy::OfPlayer(GameObject* star, GameObject* gold, Transform& dialog,
+                                            RectTransform* starPlace, RectTransform* goldPlace) {
+  const Copy starCopy = Of(star, dialog, starPlace);
+  const Copy goldCopy = OfCoins(gold, dialog, goldPlace);
+  if (GameData* data = screen_basics::Data()) {
+    if (starCopy.text) starCopy.text->text = std::to_string(data->GetTotalStars());
+    if (goldCopy.text) goldCopy.text->text = std::to_string(data->GetGolds());
+  }
+  return {starCopy.counter, goldCopy.counter, goldCopy.text};
 }

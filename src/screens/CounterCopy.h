@@ -29,10 +29,21 @@ class CounterCopy {
     /// The coin flight on that label (coin counters only).
     EffectGold* flight = nullptr;
   };
+  /// A shop-like dialog's two copies: stars and coins.
+  struct Counters {
+    engine::GameObject* star = nullptr;
+    engine::GameObject* gold = nullptr;
+    /// The coin copy's label, which the coin counter animation updates.
+    engine::UiText* goldText = nullptr;
+  };
 
   /// A copy of original under dialog, shown (in place when given); empty when there is no
   /// original, and then the place is hidden.
   static Copy Of(engine::GameObject* original, engine::Transform& dialog, engine::RectTransform* place = nullptr);
   /// The same, with the coin flight on its label; the flying coin is drawn above the dialog.
   static Copy OfCoins(engine::GameObject* original, engine::Transform& dialog, engine::RectTransform* place = nullptr);
+  /// The star copy and the coin copy in their places, their labels showing the player's own
+  /// numbers rather than the opener's labels, which may not have caught up yet.
+  static Counters OfPlayer(engine::GameObject* star, engine::GameObject* gold, engine::Transform& dialog,
+                           engine::RectTransform* starPlace, engine::RectTransform* goldPlace);
 };

@@ -1,11 +1,13 @@
 #include "screens/HowtoPlay.h"
 
-#include "config/Configure.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "feedback/ControlSound.h"
 #include "play/BackDeviceGame.h"
+#include "player/ScreenBasics.h"
+
+using screen_basics::Tr;
 
 const std::array<const char*, HowtoPlay::kPages> HowtoPlay::kCaptions = {
     "Touch and drag to aim, then let go to launch every ball",
@@ -20,10 +22,6 @@ const std::array<const char*, HowtoPlay::kPages> HowtoPlay::kCaptions = {
 };
 
 namespace {
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
 
 void PlayButton() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundButton();

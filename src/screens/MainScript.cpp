@@ -1,6 +1,5 @@
 #include "screens/MainScript.h"
 
-#include "config/Configure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,27 +9,19 @@
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "services/GooglePlayGame.h"
 #include "services/admob.h"
+
+using screen_basics::Data;
+using screen_basics::SetText;
+using screen_basics::Tr;
 
 engine::Handle<MainScript> MainScript::instance;
 
 namespace {
 
 constexpr long long kRefreshFrames = 30;
-
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
-
-void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 // Shows the sprite at path, loading it only when the path changes.
 void ShowSprite(const engine::Handle<engine::UiImage>& image, const std::string& path, std::string& shown) {

@@ -1,6 +1,5 @@
 #include "screens/SettingPause.h"
 
-#include "config/Configure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiImage.h"
@@ -8,16 +7,12 @@
 #include "feedback/ControlSound.h"
 #include "feedback/SoundSwitch.h"
 #include "play/BackDeviceGame.h"
+#include "player/ScreenBasics.h"
+
+using screen_basics::SetText;
+using screen_basics::Tr;
 
 namespace {
-
-std::string Tr(const std::string& text) {
-  return Configure::instance ? Configure::instance->GetLanguageTxt(text) : text;
-}
-
-void SetText(const engine::Handle<engine::UiText>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 void Show(const engine::Handle<engine::GameObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);

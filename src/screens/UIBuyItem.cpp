@@ -7,20 +7,18 @@
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "screens/CounterCopy.h"
 #include "screens/DialogFill.h"
 #include "screens/NumbersScreen.h"
 #include "screens/UIShop.h"
 
+using screen_basics::Data;
+
 namespace {
 
 /// The full-width colon the item's count and time are written after.
 constexpr const char* kColon = "\xEF\xBC\x9A";
-
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
 
 }  // namespace
 
@@ -108,14 +106,9 @@ void UIBuyItem::CloseBtnClick() {
 engine::UiText* UIBuyItem::CoinText() const { return goldText.get(); }
 
 void UIBuyItem::CopyCounters() {
-  // The copies show the player's numbers, not labels that may not have caught up yet.
-  const CounterCopy::Copy starCopy = CounterCopy::Of(starObject.get(), transform(), starPlace.get());
-  const CounterCopy::Copy goldCopy = CounterCopy::OfCoins(goldObject.get(), transform(), goldPlace.get());
-  star = starCopy.counter;
-  gold = goldCopy.counter;
-  goldText = goldCopy.text;
-  GameData* data = Data();
-  if (!data) return;
-  if (starCopy.text) starCopy.text->text = std::to_string(data->GetTotalStars());
-  if (goldCopy.text) goldCopy.text->text = std::to_string(data->GetGolds());
+  const CounterCopy::Counters copies =
+      CounterCopy::OfPlayer(starObject.get(), goldObject.get(), transform(), starPlace.get(), goldPlace.get());
+  star = copies.star;
+  gold = copies.gold;
+  goldText = copies.goldText;
 }

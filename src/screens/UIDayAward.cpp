@@ -10,19 +10,17 @@
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "screens/AwardCell.h"
 #include "screens/CounterCopy.h"
 #include "screens/NumbersScreen.h"
 #include "services/admob.h"
 
+using screen_basics::Data;
+
 using C = AwardCell;
 
 namespace {
-
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
 
 // A claim button that no longer claims fades and ignores the pointer.
 void Lock(const engine::Handle<engine::Button>& button) {

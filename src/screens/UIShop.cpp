@@ -13,18 +13,16 @@
 #include "engine/ui/UiText.h"
 #include "feedback/GameManager.h"
 #include "player/GameData.h"
+#include "player/ScreenBasics.h"
 #include "screens/CellShopBall.h"
 #include "screens/CounterCopy.h"
 #include "screens/DialogFill.h"
 #include "screens/NumbersScreen.h"
 #include "services/admob.h"
 
-namespace {
+using screen_basics::Data;
 
-GameData* Data() {
-  GameData* data = GameData::instance.get();
-  return data && data->playerData ? data : nullptr;
-}
+namespace {
 
 // Coins paid for an ad that ran to its end reach the player even if the shop closed meanwhile.
 void GrantFreeCoins(UIShop* shop) {
@@ -162,16 +160,11 @@ void UIShop::CloseBtnClick() {
 engine::UiText* UIShop::CoinText() const { return goldText.get(); }
 
 void UIShop::CopyCounters() {
-  // The copies show the player's numbers, not labels that may not have caught up yet.
-  const CounterCopy::Copy starCopy = CounterCopy::Of(starObject.get(), transform(), starPlace.get());
-  const CounterCopy::Copy goldCopy = CounterCopy::OfCoins(goldObject.get(), transform(), goldPlace.get());
-  star = starCopy.counter;
-  gold = goldCopy.counter;
-  goldText = goldCopy.text;
-  GameData* data = Data();
-  if (!data) return;
-  if (starCopy.text) starCopy.text->text = std::to_string(data->GetTotalStars());
-  if (goldCopy.text) goldCopy.text->text = std::to_string(data->GetGolds());
+  const CounterCopy::Counters copies =
+      CounterCopy::OfPlayer(starObject.get(), goldObject.get(), transform(), starPlace.get(), goldPlace.get());
+  star = copies.star;
+  gold = copies.gold;
+  goldText = copies.goldText;
 }
 
 std::vector<CellShopBall*> UIShop::Cells() const {

@@ -15,6 +15,7 @@ TEST(CommandLine, NoArgumentsOpensTheGameWindow) {
   auto r = CommandLine::Parse(std::vector<std::string>{});
   EXPECT_EQ(r.action, Action::Run);
   EXPECT_FALSE(r.options.headless);
+  EXPECT_FALSE(r.options.verbose);
   EXPECT_EQ(r.options.scene, "Start");
   EXPECT_FALSE(r.options.seed);
   EXPECT_FALSE(r.options.clock);
@@ -28,7 +29,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     auto opt = [&](std::string name, std::string value) {
       return inline_ ? std::vector<std::string>{name + "=" + value} : std::vector<std::string>{name, value};
     };
-    std::vector<std::string> args{"--headless"};
+    std::vector<std::string> args{"--headless", "--verbose"};
     for (auto part : {opt("--data-dir", "/tmp/d"), opt("--assets", "/tmp/a"), opt("--seed", "18446744073709551615"),
                       opt("--clock", "2024-02-29 23:59:58"), opt("--scene", "Main"), opt("--level", "12"),
                       opt("--screen", "1080x2340")})
@@ -36,6 +37,7 @@ TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
     auto r = CommandLine::Parse(args);
     ASSERT_EQ(r.action, Action::Run) << r.error;
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.verbose);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.assetsDir, "/tmp/a");
     EXPECT_EQ(r.options.seed, 18446744073709551615ull);
@@ -60,8 +62,8 @@ TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   EXPECT_EQ(CommandLine::Parse({"--version"}).action, Action::Version);
   EXPECT_EQ(CommandLine::Parse({"--version", "--help"}).action, Action::Help);
   EXPECT_NE(CommandLine::VersionText().find(QZ_VERSION), std::string::npos);
-  for (const char* option :
-       {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--level", "--endless", "--version"})
+  for (const char* option : {"--headless", "--data-dir", "--assets", "--seed", "--clock", "--scene", "--level",
+                             "--endless", "--verbose", "--version"})
     EXPECT_NE(CommandLine::HelpText().find(option), std::string::npos) << option;
 }
 
@@ -84,6 +86,7 @@ TEST(CommandLine, BadArgumentsAreErrorsThatSayWhy) {
       {{"--level", "seven"}, "--level wants a level number from 1"},
       {{"--level", "3.5"}, "--level wants a level number from 1"},
       {{"--endless=1"}, "--endless takes no value"},
+      {{"--verbose=yes"}, "--verbose takes no value"},
       {{"--endless", "--level", "2"}, "--endless and --level"},
       {{"--screen", "1080"}, "--screen wants WIDTHxHEIGHT"},
       {{"--screen", "0x1920"}, "--screen wants WIDTHxHEIGHT"},

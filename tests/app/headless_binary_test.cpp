@@ -8,6 +8,8 @@
 #include <csignal>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -23,16 +25,17 @@ struct ProcessRun {
 };
 
 // Runs quellzor with args, writes input to its standard input and closes it, and collects its
-// standard output line by line. Standard error goes to /dev/null.
-ProcessRun Quellzor(const std::vector<std::string>& args, const std::string& input) {
+// standard output line by line. Standard error goes to errorPath.
+ProcessRun Quellzor(const std::vector<std::string>& args, const std::string& input,
+                    const std::string& errorPath = "/dev/null") {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(in[0], 0);
     dup2(out[1], 1);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, 2);
+    const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(error, 2);
     close(in[1]);
     close(out[0]);
     std::vector<char*> argv{const_cast<char*>(QZ_QUELLZOR_EXE)};
@@ -222,6 +225,32 @@ TEST_F(HeadlessBinaryTest, TheMenusExitConfirmationEndsTheProgramWithTheRecordOn
   ASSERT_EQ(r.lines.size(), 3u);
   EXPECT_EQ(Json::parse(r.lines[2])["player"]["Golds"], before["player"]["Golds"]);
   EXPECT_EQ(Json::parse(r.lines[2])["player"]["NowDays"], before["player"]["NowDays"]);
+}
+
+TEST_F(HeadlessBinaryTest, APlayedLevelLogsToItsFileAndTheTerminalOnlyWithVerbose) {
+  const std::filesystem::path errors = dataDir_.string() + "-stderr";
+  const std::filesystem::path logFile = dataDir_ / "logs" / "quellzor.log";
+  auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+    std::filesystem::remove_all(dataDir_);
+    std::vector<std::string> args{"--headless", "--level", "1", "--data-dir", dataDir_.string(), "--seed", "5"};
+    if (verbose) args.push_back("--verbose");
+    const ProcessRun r = Quellzor(args, "{\"cmd\":\"frames\",\"n\":30}\n{\"cmd\":\"state\"}\n", errors.string());
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 2u);
+    for (const std::string& line : r.lines) EXPECT_TRUE(Json::accept(line)) << line;
+    const std::string terminal = read(errors);
+    EXPECT_EQ(terminal.find("totalBricks:=") != std::string::npos, verbose) << terminal;
+    EXPECT_EQ(terminal.find("[info]") != std::string::npos, verbose) << terminal;
+    const std::string log = read(logFile);
+    for (const char* line : {"[info] totalBricks:=", "[info] maxScore:="})
+      EXPECT_NE(log.find(line), std::string::npos) << line << " in " << log;
+  }
+  std::filesystem::remove(errors);
 }
 
 TEST_F(HeadlessBinaryTest, CommandLineAnswersAndRefusals) {

@@ -2,6 +2,7 @@
 // recorded calls: sorting layer, then sortingOrder, then creation; only active and enabled.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,33 @@ TEST_F(RenderOrderTest, NineSlicedQuadKeepsItsCorners) {
   EXPECT_NEAR(sizes[0].x, 10 * k, 1e-3f);   // top-left corner
   EXPECT_NEAR(sizes[4].x, 280 * k, 1e-3f);  // the stretched middle
   EXPECT_NEAR(sizes[4].y, 100 * k, 1e-3f);
+}
+
+// On a picture scaled by a fraction, the slices of a box at a fractional place still meet on
+// whole pixels, edge to edge: the software renderer rounds each quad, and a cut between pixels
+// left a seam of the background across wide buttons.
+TEST_F(RenderOrderTest, NineSlicesMeetEdgeToEdgeOnWholePixels) {
+  static_cast<NullRenderBackend&>(RenderSystem::Active()->backend()).SetOutputSize({1440, 2560});
+  Texture* tex = RenderSystem::Active()->CreateTexture("test/panel", Image(30, 30, Color::white()));
+  ScreenQuad q;
+  q.rect = {230.3f, 401.7f, 620, 150};
+  q.sprite = Sprite::Whole(tex);
+  q.sprite.border = {10, 10, 10, 10};
+  q.borderScale = 3.2f;
+  RenderSystem::Active()->SubmitScreenQuad(q);
+  std::vector<Rect> slices;
+  for (const auto& d : Render())
+    if (d.kind == Kind::Quad)
+      slices.push_back({d.position.x - d.size.x / 2, d.position.y - d.size.y / 2, d.size.x, d.size.y});
+  ASSERT_EQ(slices.size(), 9u);
+  auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+  for (size_t i = 0; i < slices.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Rect& r = slices[i];
+    EXPECT_TRUE(whole(r.x) && whole(r.y) && whole(r.x + r.width) && whole(r.y + r.height));
+    if (i % 3 != 2) EXPECT_NEAR(r.x + r.width, slices[i + 1].x, 1e-3f) << "a gap or an overlap after it";
+    if (i < 6) EXPECT_NEAR(r.y + r.height, slices[i + 3].y, 1e-3f);
+  }
 }
 
 TEST_F(RenderOrderTest, LinesDrawSegmentsOrDots) {

@@ -138,10 +138,25 @@ engine::TextMesh* PageStage::Text(const std::string& text, Vector2 at, float siz
   return label;
 }
 
+namespace {
+
+// A brick's number in the game's ink and edge, shrinking to fit width.
+void BrickNumber(PageStage& stage, int number, Vector2 at, float size, float width, float alpha = 1) {
+  if (number <= 0) return;
+  Color ink = PlayPalette::Number(), edge = PlayPalette::NumberOutline();
+  ink.a *= alpha;
+  edge.a *= alpha;
+  engine::TextMesh* label = stage.Text(std::to_string(number), at, size, ink);
+  label->outlineColor = edge;
+  label->maxWidth = width;
+}
+
+}  // namespace
+
 void PageStage::Brick(Vector2 at, int colour, int number, float alpha) {
   const std::string name = std::string("brick_") + PlayPalette::kBrickNames[colour % 8];
   Picture(name, at, {kBrick, kBrick}, kBrickOrder, {1, 1, 1, alpha});
-  if (number > 0) Text(std::to_string(number), at, 0.46f, {1, 1, 1, alpha})->maxWidth = kBrick * 0.84f;
+  BrickNumber(*this, number, at, 0.46f, kBrick * 0.84f, alpha);
 }
 
 void PageStage::Triangle(Vector2 at, const std::string& form, int colour, int number) {
@@ -149,13 +164,13 @@ void PageStage::Triangle(Vector2 at, const std::string& form, int colour, int nu
   // The number sits in the wide part, toward the right angle.
   const float k = kBrick / 2 / 3 * 1.1f;
   const Vector2 toCorner{form[1] == 'l' ? -k : k, form[0] == 'b' ? -k : k};
-  if (number > 0) Text(std::to_string(number), at + toCorner, 0.36f, Color::white())->maxWidth = kBrick * 0.84f;
+  BrickNumber(*this, number, at + toCorner, 0.36f, kBrick * 0.84f);
 }
 
 void PageStage::BlastBrick(Vector2 at, const std::string& blast, int colour, int number) {
   Brick(at, colour, 0);
   Picture(blast, at, {kBrick, kBrick}, kBrickOrder + 1);
-  if (number > 0) Text(std::to_string(number), at, 0.46f, Color::white())->maxWidth = kBrick * 0.84f;
+  BrickNumber(*this, number, at, 0.46f, kBrick * PlayPalette::kNumberWindowWidth);
 }
 
 void PageStage::Ball(Vector2 at, float alpha) { Picture("ball1", at, {0.39f, 0.39f}, kBall, {1, 1, 1, alpha}); }

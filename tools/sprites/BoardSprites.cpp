@@ -79,38 +79,43 @@ void Mark(SpriteCanvas& c, const SpriteCanvas::Distance& shape) {
   c.Fill(shape, SpriteCanvas::WithAlpha(kWhite, 0.92f));
 }
 
-// A bar across the brick with an arrow head at each end: the line the blast sweeps.
-float Arrow(Vector2 p, Vector2 a, Vector2 b) {
-  const Vector2 dir = (b - a).normalized();
+// An arrow from a point just outside the number's window out to its tip near the brick's edge.
+float HalfArrow(Vector2 p, Vector2 from, Vector2 tip) {
+  const Vector2 dir = (tip - from).normalized();
   const Vector2 side{-dir.y, dir.x};
-  const float head = S * 0.13f;
-  float d = Shapes::Capsule(p, a + dir * head * 0.6f, b - dir * head * 0.6f, S * 0.035f);
-  for (const Vector2 tip : {a, b}) {
-    const Vector2 back = tip == a ? dir : -dir;
-    d = std::min(d, Shapes::Polygon(
-                        p, {tip, tip + back * head + side * head * 0.75f, tip + back * head - side * head * 0.75f}) -
-                        2);
-  }
-  return d;
+  const float head = S * 0.12f;
+  const Vector2 back = tip - dir * head;
+  const float shaft = Shapes::Capsule(p, from, back + dir * head * 0.3f, S * 0.035f);
+  return std::min(shaft, Shapes::Polygon(p, {tip, back + side * head * 0.8f, back - side * head * 0.8f}) - 2);
+}
+
+// The blast's line as two arrows pointing out of the brick, one each side of the number's window
+// (the number stays clear of every mark, glow included). along is 1 for the horizontal line.
+float BlastArrows(Vector2 p, Vector2 m, Vector2 along) {
+  const float margin = S * 0.035f + 11;
+  const float start = along.x != 0 ? S * PlayPalette::kNumberWindowWidth / 2 + margin
+                                   : S * PlayPalette::kNumberWindowHeight / 2 + margin;
+  const float reach = S * 0.44f;
+  return std::min(HalfArrow(p, m + along * start, m + along * reach),
+                  HalfArrow(p, m - along * start, m - along * reach));
 }
 
 Image BombMark(int kind) {
   SpriteCanvas c(S, S);
   const Vector2 m = c.centre();
-  const float reach = S * 0.4f;
-  const Vector2 left{m.x - reach, m.y}, right{m.x + reach, m.y}, top{m.x, m.y - reach}, bottom{m.x, m.y + reach};
+  const Vector2 across{1, 0}, down{0, 1};
   switch (kind) {
-    case 0: Mark(c, [&](Vector2 p) { return Arrow(p, left, right); }); break;
-    case 1: Mark(c, [&](Vector2 p) { return Arrow(p, top, bottom); }); break;
-    case 2: Mark(c, [&](Vector2 p) { return std::min(Arrow(p, left, right), Arrow(p, top, bottom)); }); break;
+    case 0: Mark(c, [&](Vector2 p) { return BlastArrows(p, m, across); }); break;
+    case 1: Mark(c, [&](Vector2 p) { return BlastArrows(p, m, down); }); break;
+    case 2: Mark(c, [&](Vector2 p) { return std::min(BlastArrows(p, m, across), BlastArrows(p, m, down)); }); break;
     default:
-      // The area blast: a burst of eight rays around an open centre that leaves room for the number.
+      // The area blast: a burst of eight rays around the number's window.
       Mark(c, [&](Vector2 p) {
         float d = 1e9f;
         for (int i = 0; i < 8; ++i) {
           const float a = i * engine::Mathf::PI / 4 + engine::Mathf::PI / 8;
           const Vector2 dir{std::cos(a), std::sin(a)};
-          d = std::min(d, Shapes::Capsule(p, m + dir * (S * 0.3f), m + dir * (S * 0.43f), S * 0.028f));
+          d = std::min(d, Shapes::Capsule(p, m + dir * (S * 0.36f), m + dir * (S * 0.46f), S * 0.028f));
         }
         return d;
       });

@@ -101,6 +101,11 @@ class RenderBackend {
   /// Uploads an RGBA image; the id stays valid until DestroyTexture or the backend's end.
   virtual TextureId CreateTexture(const Image& image) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
+  /// A texture that draws can go into, holding an opaque picture kept between frames (drawn as
+  /// it is, without blending); 0 where the backend has none. DestroyTexture frees it.
+  virtual TextureId CreateTargetTexture(PixelSize) { return 0; }
+  /// Sends the draws that follow into a target texture, or back to the output with 0.
+  virtual void SetDrawTarget(TextureId) {}
 
   virtual void DrawQuad(const QuadDraw& quad) = 0;
   /// Triangles as consecutive vertex triples (radial fills, discs, gradients).

@@ -28,6 +28,14 @@ RenderPass::RenderPass(RenderBackend& backend, FontLibrary& fonts, PixelRect pic
       pixelsPerUnit_(picture.height / (2.f * orthographicSize)),
       resolve_(std::move(resolve)) {}
 
+RenderPass::RenderPass(const RenderPass& like, RenderBackend& backend)
+    : backend_(backend),
+      fonts_(like.fonts_),
+      picture_(like.picture_),
+      center_(like.center_),
+      pixelsPerUnit_(like.pixelsPerUnit_),
+      resolve_(like.resolve_) {}
+
 float RenderPass::canvasScale() const { return RenderSystem::CanvasScaleIn(picture_); }
 
 Vector2 RenderPass::WorldToScreen(Vector2 world) const {
@@ -102,6 +110,15 @@ void RenderPass::DrawSpriteQuad(const Sprite& sprite, const Rect& uvPart, Vector
   // A box smaller than its borders squeezes the corners instead of turning them inside out.
   if (xs[1] > xs[2]) xs[1] = xs[2] = size.x * (b.left / (b.left + b.right));
   if (ys[1] > ys[2]) ys[1] = ys[2] = size.y * (b.top / (b.top + b.bottom));
+  // Every cut on a whole output pixel: neighbouring slices then share each edge exactly, and the
+  // software renderer's rounding leaves no seam of the background between them.
+  if (rotation == 0) {
+    const Vector2 corner = center - size / 2;
+    for (int i = 0; i < 4; ++i) {
+      xs[i] = std::round(corner.x + xs[i]) - corner.x;
+      ys[i] = std::round(corner.y + ys[i]) - corner.y;
+    }
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];

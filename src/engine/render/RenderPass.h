@@ -22,6 +22,8 @@ class RenderPass {
 
   RenderPass(RenderBackend& backend, FontLibrary& fonts, PixelRect picture, Vector2 cameraCenter,
              float orthographicSize, TextureResolver resolve);
+  /// The same mapping and textures, drawing into another backend (a recording of the draws).
+  RenderPass(const RenderPass& like, RenderBackend& backend);
 
   RenderBackend& backend() { return backend_; }
   FontLibrary& fonts() { return fonts_; }

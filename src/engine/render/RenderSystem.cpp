@@ -48,6 +48,7 @@ RenderSystem* RenderSystem::Active() {
 }
 
 void RenderSystem::ReleaseTextures() {
+  backdrop_.Release();
   for (auto& [name, texture] : textures_) backend_->DestroyTexture(texture->id());
   textures_.clear();
   dot_ = nullptr;
@@ -217,7 +218,7 @@ void RenderSystem::RenderFrame() {
   SubmitScreenSources();
   RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
   backend_->BeginFrame(ClearColor());
-  if (backend_->KeepsDraws()) DrawFrame(pass);
+  if (backend_->KeepsDraws()) DrawFrame(pass, &backdrop_);
   backend_->EndFrame();
   lastDrawCount_ = pass.drawCount();
 }
@@ -234,20 +235,35 @@ RenderPass RenderSystem::MakePass(RenderBackend& target, RenderPass::TextureReso
   return RenderPass(target, fonts_, FitPicture(target.OutputSize(), fit_), center, ortho, std::move(resolve));
 }
 
-void RenderSystem::DrawFrame(RenderPass& pass) {
-  PixelSize out = pass.backend().OutputSize();
-  PaintBackground(pass, {0, 0, out.width, out.height});
-  DrawWorld(pass);
+void RenderSystem::DrawFrame(RenderPass& pass, Backdrop* backdrop) {
+  const PixelSize out = pass.backend().OutputSize();
+  const PixelRect pic = pass.picture();
+  // The letterbox bars, painted again over whatever reached past the picture.
+  std::vector<PixelRect> bars;
+  if (pic.x > 0)
+    bars.insert(bars.end(),
+                {{0, 0, pic.x, out.height}, {pic.x + pic.width, 0, out.width - pic.x - pic.width, out.height}});
+  if (pic.y > 0)
+    bars.insert(bars.end(),
+                {{0, 0, out.width, pic.y}, {0, pic.y + pic.height, out.width, out.height - pic.y - pic.height}});
+  std::vector<Renderer*> world = VisibleRenderers();
+  const auto front = std::stable_partition(world.begin(), world.end(), [](Renderer* r) { return r->backdrop; });
+  auto paintBackdrop = [&](RenderPass& p) {
+    PaintBackground(p, {0, 0, out.width, out.height});
+    for (auto it = world.begin(); it != front; ++it) (*it)->Draw(p);
+  };
+  const bool kept = backdrop && backdrop->Draw(pass, ClearColor(), [&](RenderPass& p) {
+    paintBackdrop(p);
+    for (const PixelRect& bar : bars) PaintBackground(p, bar);
+  });
+  if (!kept) paintBackdrop(pass);
+  for (auto it = front; it != world.end(); ++it) (*it)->Draw(pass);
   DrawScreen(pass);
-  // Whatever reached past the picture is covered again by the bars.
-  PixelRect pic = pass.picture();
-  if (pic.x > 0) {
-    PaintBackground(pass, {0, 0, pic.x, out.height});
-    PaintBackground(pass, {pic.x + pic.width, 0, out.width - pic.x - pic.width, out.height});
-  }
-  if (pic.y > 0) {
-    PaintBackground(pass, {0, 0, out.width, pic.y});
-    PaintBackground(pass, {0, pic.y + pic.height, out.width, out.height - pic.y - pic.height});
+  for (const PixelRect& bar : bars) {
+    if (kept)
+      backdrop->DrawPart(pass, bar);
+    else
+      PaintBackground(pass, bar);
   }
 }
 
@@ -274,7 +290,7 @@ void RenderSystem::PaintBackground(RenderPass& pass, PixelRect area) {
   pass.CountDraw();
 }
 
-void RenderSystem::DrawWorld(RenderPass& pass) {
+std::vector<Renderer*> RenderSystem::VisibleRenderers() {
   struct Entry {
     Renderer* renderer;
     int rank;
@@ -297,7 +313,10 @@ void RenderSystem::DrawWorld(RenderPass& pass) {
       return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.renderer->creationIndex() < b.renderer->creationIndex();
   });
-  for (const Entry& e : visible) e.renderer->Draw(pass);
+  std::vector<Renderer*> sorted;
+  sorted.reserve(visible.size());
+  for (const Entry& e : visible) sorted.push_back(e.renderer);
+  return sorted;
 }
 
 void RenderSystem::DrawScreen(RenderPass& pass) {
@@ -367,7 +386,7 @@ std::optional<Image> RenderSystem::CaptureFrame() {
   if (!backend_->IsNull()) {
     RenderPass pass = MakePass(*backend_, [](const Texture* t) { return t->id(); });
     backend_->BeginFrame(ClearColor());
-    DrawFrame(pass);
+    DrawFrame(pass, &backdrop_);
     std::optional<Image> pixels = backend_->ReadPixels();
     backend_->EndFrame();
     return pixels;
@@ -388,7 +407,8 @@ std::optional<Image> RenderSystem::CaptureFrame() {
   SubmitScreenSources();
   measuring_ = nullptr;
   target.BeginFrame(ClearColor());
-  DrawFrame(pass);
+  // A one-off renderer: nothing to keep for the next frame.
+  DrawFrame(pass, nullptr);
   std::optional<Image> pixels = target.ReadPixels();
   target.EndFrame();
   return pixels;

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the frame: the background gradient and letterbox bars, the world through Camera::main()
 // (renderers by sorting layer, order and creation), then the screen pass of the UI in canvas
-// pixels. Owns the backend, the textures and the font choice. The engine context owns the one
-// RenderSystem and calls RenderFrame as the last step of every frame; Active() reaches it.
+// pixels. The gradient, the bars and the backdrop renderers are kept in a Backdrop between frames. Owns the backend,
+// the textures and the font choice. The engine context owns the one RenderSystem and calls RenderFrame as the last
+// step of every frame; Active() reaches it.
 //
 // Screen pass for the UI: either call SubmitScreenQuad / SubmitScreenText / SubmitScreenTriangles
 // at any time during the frame, or register a ScreenSource that submits during RenderFrame. The
@@ -18,6 +19,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenDraw.h"
@@ -123,6 +125,8 @@ class RenderSystem {
   uint64_t Register(Renderer* renderer);
   /// Draw calls made by the last RenderFrame (world and screen), for benches and the driver.
   int lastFrameDrawCount() const { return lastDrawCount_; }
+  /// The kept picture behind the world (see Backdrop).
+  const Backdrop& backdrop() const { return backdrop_; }
 
  private:
   struct ScreenItem;
@@ -130,9 +134,11 @@ class RenderSystem {
   /// Every screen source's draws for the coming picture, in order.
   void SubmitScreenSources();
   RenderPass MakePass(RenderBackend& target, std::function<TextureId(const Texture*)> resolve);
-  void DrawFrame(RenderPass& pass);
+  /// The frame; backdrop keeps its unchanging part between frames (nullptr: all drawn afresh).
+  void DrawFrame(RenderPass& pass, Backdrop* backdrop);
   void PaintBackground(RenderPass& pass, PixelRect area);
-  void DrawWorld(RenderPass& pass);
+  /// The world's renderers to draw, back to front.
+  std::vector<Renderer*> VisibleRenderers();
   void DrawScreen(RenderPass& pass);
   void DrawScreenQuad(RenderPass& pass, const ScreenQuad& quad);
   void DrawScreenTriangles(RenderPass& pass, const ScreenTriangles& triangles);
@@ -142,6 +148,7 @@ class RenderSystem {
   void ReleaseTextures();
 
   std::unique_ptr<RenderBackend> backend_;
+  Backdrop backdrop_;
   /// While a headless screenshot draws: its renderer, whose fonts measure the texts it draws.
   RenderBackend* measuring_ = nullptr;
   FontLibrary fonts_;

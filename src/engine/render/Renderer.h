@@ -21,6 +21,9 @@ class Renderer : public Component {
   std::string sortingLayerName = "Default";
   /// Order within the sorting layer: higher draws later (on top).
   int sortingOrder = 0;
+  /// Drawn into the kept backdrop, behind every renderer that is not: for pictures that seldom
+  /// change (the star dust). Any change to what it draws draws the backdrop again.
+  bool backdrop = false;
 
   /// Creation sequence; breaks ties between equal sorting keys (older first).
   uint64_t creationIndex() const { return creationIndex_; }

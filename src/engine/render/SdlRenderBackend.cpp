@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/SdlSpriteCache.h"
 #include "engine/render/SdlTextCache.h"
 
 namespace engine {
@@ -22,10 +23,27 @@ SDL_FPoint Corner(Vector2 center, float dx, float dy, float c, float s) {
   return {center.x + dx * c + dy * s, center.y - dx * s + dy * c};
 }
 
+bool Upright(float rotation) { return std::fabs(std::remainder(rotation, 360.f)) < 1e-3f; }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// The quad's pixels: its edges rounded to whole pixels, as the blitter places them.
+SDL_Rect PixelBox(Vector2 center, Vector2 size) {
+  const int x0 = static_cast<int>(std::lround(center.x - size.x / 2));
+  const int y0 = static_cast<int>(std::lround(center.y - size.y / 2));
+  const int x1 = static_cast<int>(std::lround(center.x + size.x / 2));
+  const int y1 = static_cast<int>(std::lround(center.y + size.y / 2));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), text_(std::make_unique<SdlTextCache>(renderer)) {
+  if (IsSoftware(renderer_)) sprites_ = std::make_unique<SdlSpriteCache>(renderer_);
   if (TTF_Init() == 0)
     ttfStarted_ = true;
   else
@@ -35,7 +53,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlRenderBackend::~SdlRenderBackend() {
   text_.reset();
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  sprites_.reset();
+  for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (ttfStarted_) TTF_Quit();
@@ -68,6 +87,7 @@ void SdlRenderBackend::EndFrame() {
   SetClip(std::nullopt);
   if (!surface_) SDL_RenderPresent(renderer_);
   text_->EndFrame();
+  if (sprites_) sprites_->EndFrame();
 }
 
 PixelSize SdlRenderBackend::OutputSize() const {
@@ -88,15 +108,36 @@ TextureId SdlRenderBackend::CreateTexture(const Image& image) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   TextureId id = nextId_++;
-  textures_[id] = texture;
+  textures_[id] = {texture, image.width(), image.height()};
   return id;
 }
 
 void SdlRenderBackend::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
+  if (sprites_) sprites_->Forget(texture);
+  SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
+}
+
+TextureId SdlRenderBackend::CreateTargetTexture(PixelSize size) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           std::max(1, size.width), std::max(1, size.height));
+  if (!texture) {
+    Log::Error(std::string("cannot create a target texture: ") + SDL_GetError());
+    return 0;
+  }
+  // It holds an opaque picture: copied as it is, which is the blitter's fastest path.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  TextureId id = nextId_++;
+  textures_[id] = {texture, size.width, size.height};
+  return id;
+}
+
+void SdlRenderBackend::SetDrawTarget(TextureId target) {
+  auto it = textures_.find(target);
+  SetClip(std::nullopt);
+  SDL_SetRenderTarget(renderer_, it == textures_.end() ? nullptr : it->second.texture);
 }
 
 void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
@@ -124,15 +165,38 @@ void SdlRenderBackend::DrawTexturedQuad(SDL_Texture* texture, Vector2 center, Ve
   SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
 }
 
+bool SdlRenderBackend::BlitUnscaled(SDL_Texture* texture, int width, int height, Vector2 center, Vector2 size,
+                                    float rotation, Rect uv, Color color) {
+  const bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+  if (!Upright(rotation) || !whole) return false;
+  if (std::lround(size.x) != width || std::lround(size.y) != height) return false;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const SDL_Rect dst{static_cast<int>(std::lround(center.x - width / 2.f)),
+                     static_cast<int>(std::lround(center.y - height / 2.f)), width, height};
+  SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+  return true;
+}
+
 void SdlRenderBackend::DrawQuad(const QuadDraw& quad) {
-  SDL_Texture* texture = nullptr;
-  if (quad.texture) {
-    auto it = textures_.find(quad.texture);
-    if (it == textures_.end()) return;
-    texture = it->second;
-  }
   SetClip(quad.clip);
-  DrawTexturedQuad(texture, quad.center, quad.size, quad.rotation, quad.uv, quad.color);
+  if (!quad.texture) {
+    if (!Upright(quad.rotation))
+      return DrawTexturedQuad(nullptr, quad.center, quad.size, quad.rotation, quad.uv, quad.color);
+    const SDL_Color c = ToSdl(quad.color);
+    const SDL_Rect box = PixelBox(quad.center, quad.size);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &box);
+    return;
+  }
+  auto it = textures_.find(quad.texture);
+  if (it == textures_.end()) return;
+  const TextureEntry& t = it->second;
+  if (BlitUnscaled(t.texture, t.width, t.height, quad.center, quad.size, quad.rotation, quad.uv, quad.color)) return;
+  if (sprites_ && sprites_->Draw(t.texture, quad.texture, quad.center, quad.size, quad.rotation, quad.uv, quad.color))
+    return;
+  DrawTexturedQuad(t.texture, quad.center, quad.size, quad.rotation, quad.uv, quad.color);
 }
 
 void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
@@ -141,7 +205,7 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, std::span<const Vertex> 
   if (texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    tex = it->second;
+    tex = it->second.texture;
   }
   std::vector<SDL_Vertex> v;
   v.reserve(vertices.size());
@@ -174,14 +238,17 @@ void SdlRenderBackend::DrawText(const TextDraw& text) {
     // Whole pixels keep unrotated letters sharp.
     center = {std::round(center.x - size.x / 2) + size.x / 2, std::round(center.y - size.y / 2) + size.y / 2};
   }
-  if (e->outline) DrawTexturedQuad(e->outline, center, size, text.rotation, {0, 0, 1, 1}, text.outlineColor);
-  int fw = 0, fh = 0;
-  SDL_QueryTexture(e->fill, nullptr, nullptr, &fw, &fh);
+  // Upright labels are blitted as they were rasterised; turned ones go through the geometry.
+  auto draw = [&](SDL_Texture* texture, Vector2 at, int w, int h, Color color) {
+    const Vector2 drawn{static_cast<float>(w), static_cast<float>(h)};
+    if (!BlitUnscaled(texture, w, h, at, drawn, text.rotation, {0, 0, 1, 1}, color))
+      DrawTexturedQuad(texture, at, drawn, text.rotation, {0, 0, 1, 1}, color);
+  };
+  if (e->outline) draw(e->outline, center, e->width, e->height, text.outlineColor);
   // The fill sits fillOffset pixels in from the outline block's top-left corner.
-  Vector2 fillOff{e->fillOffset + fw / 2.f - size.x / 2, e->fillOffset + fh / 2.f - size.y / 2};
+  Vector2 fillOff{e->fillOffset + e->fillWidth / 2.f - size.x / 2, e->fillOffset + e->fillHeight / 2.f - size.y / 2};
   SDL_FPoint fc = Corner(center, fillOff.x, fillOff.y, c, s);
-  DrawTexturedQuad(e->fill, {fc.x, fc.y}, {static_cast<float>(fw), static_cast<float>(fh)}, text.rotation,
-                   {0, 0, 1, 1}, text.color);
+  draw(e->fill, {fc.x, fc.y}, e->fillWidth, e->fillHeight, text.color);
 }
 
 Vector2 SdlRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {

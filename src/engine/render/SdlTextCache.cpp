@@ -102,6 +102,8 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& style, std::string
     if (style.outline > 0 && style.wrapWidth > 0)
       fillStyle.wrapWidth = std::max(1, style.wrapWidth - 2 * style.outline);
     entry.fill = Rasterise(font, fillStyle, text, entry.width, entry.height);
+    entry.fillWidth = entry.width;
+    entry.fillHeight = entry.height;
     if (entry.fill && style.outline > 0) {
       if (TTF_Font* outlined = Font(style.font, style.pixelSize, style.outline)) {
         int ow = 0, oh = 0;

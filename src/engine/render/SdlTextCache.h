@@ -24,6 +24,7 @@ class SdlTextCache {
     SDL_Texture* outline = nullptr;  // the letters grown by the outline, white; null without one
     int width = 0, height = 0;       // the block: the outline texture's size when there is one
     int fillOffset = 0;              // where the fill sits inside the block (the outline width)
+    int fillWidth = 0, fillHeight = 0;
     uint64_t lastUsed = 0;
   };
 

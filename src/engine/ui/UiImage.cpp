@@ -65,7 +65,7 @@ void UiImage::Submit(UiDrawContext& context, const UiFrame& frame) {
   Rect r = DrawnRect(frame.localRect);
   if (fill <= 0 || r.width <= 0 || r.height <= 0) return;
   if (fill < 1 && fillMethod == FillMethod::Radial360) return SubmitRadial(context, frame, r);
-  float borderScale = 1;
+  float borderScale = sprite.pixelsPerUnit > 0 ? kReferencePixelsPerUnit / sprite.pixelsPerUnit : 1;
   Sprite s = sprite ? sprite : PanelSprite(context, frame, r, borderScale);
   SubmitBar(context, frame, r, s, borderScale);
 }

@@ -27,6 +27,11 @@ class UiImage : public Graphic {
   /// Radial fills sweep clockwise from the origin (false: counter-clockwise).
   bool fillClockwise = true;
 
+  /// A sliced sprite's borders take kReferencePixelsPerUnit / its pixelsPerUnit canvas units a
+  /// texture pixel, so art drawn at twice the size (200 a unit) keeps its corners crisp on large
+  /// screens.
+  static constexpr float kReferencePixelsPerUnit = 100;
+
   /// Sets the RectTransform's size to the sprite's size in pixels.
   void SetNativeSize();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/PlayPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -49,9 +50,12 @@ std::array<engine::Sprite, 8> SquarePictures() {
 }
 
 // The parts every brick has; the Item comes last so that its set-up finds them.
-Item* Brick(GameObject& root, const std::array<engine::Sprite, 8>& pictures, Vector2 labelAt, float font) {
+Item* Brick(GameObject& root, const std::array<engine::Sprite, 8>& pictures, Vector2 labelAt, float font,
+            float labelWidth = kSize * 0.84f) {
   auto* picture = TemplateParts::Picture(root, "Picture", pictures[0], {kSize, kSize}, TemplateParts::kOrderBrick);
-  auto* label = TemplateParts::Label(root, "Value", font, kSize * 0.84f, TemplateParts::kOrderLabel);
+  auto* label = TemplateParts::Label(root, "Value", font, labelWidth, TemplateParts::kOrderLabel);
+  label->color = PlayPalette::Number();
+  label->outlineColor = PlayPalette::NumberOutline();
   label->transform().SetLocalPosition({labelAt.x, labelAt.y, 0});
   auto* item = root.AddComponent<Item>();
   SetPictures(*item, pictures);
@@ -88,10 +92,12 @@ GameObject* BuildBlastSquare(engine::Transform* parent, Blast blast) {
   static constexpr const char* kIcons[] = {"bomb_h", "bomb_v", "bomb_cross", "bomb_square"};
   const int kind = static_cast<int>(blast);
   GameObject* root = Square(kNames[kind], parent);
-  // The blast's mark sits between the colour and the number.
+  // The blast's mark sits between the colour and the number, clear of the number's window.
   TemplateParts::Picture(*root, "Icon", PlaySprites::Load(kIcons[kind]), {kSize, kSize},
                          TemplateParts::kOrderBrickDetail);
-  Item* item = Brick(*root, SquarePictures(), {0, 0}, kSquareFont);
+  // Only the vertical line leaves the number the brick's full width.
+  const float width = blast == Blast::Vertical ? kSize * 0.84f : kSize * PlayPalette::kNumberWindowWidth;
+  Item* item = Brick(*root, SquarePictures(), {0, 0}, kSquareFont, width);
   item->effectSquare = true;
   item->horizontal = blast == Blast::Horizontal;
   item->vertical = blast == Blast::Vertical;
