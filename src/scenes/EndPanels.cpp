@@ -152,8 +152,8 @@ void BuildLevelScore(Transform* box, ControlEndgame& panel) {
   RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {600, 130});
   group->gameObject().SetActive(false);
   panel.groupLevelScore = &group->gameObject();
-  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 50}, 38, kCaption, Tr("Score"));
-  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -18}, {560, 80}, 70, Color::white(), "0");
+  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 46}, 38, kCaption, Tr("Score"));
+  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -22}, {560, 80}, 70, Color::white(), "0");
 }
 
 // A won level keeps the bright box and the gold title; a loss turns both to calm slate blues.

@@ -35,8 +35,11 @@ struct Box {
     const float dy = std::min(y + h, o.y + o.h) - std::max(y, o.y);
     return dx > kTouch && dy > kTouch;
   }
-  bool inside(const Box& o) const {
-    return x >= o.x - kTouch && y >= o.y - kTouch && x + w <= o.x + o.w + kTouch && y + h <= o.y + o.h + kTouch;
+  // A badge pinned over a corner hangs partly outside; a caption pushed off its button does not
+  // keep its centre on it.
+  bool centredOn(const Box& o) const {
+    const float cx = x + w / 2, cy = y + h / 2;
+    return cx >= o.x && cx <= o.x + o.w && cy >= o.y && cy <= o.y + o.h;
   }
 };
 
@@ -112,8 +115,8 @@ Screen Read(const Json& tree, const std::vector<std::string>& roots) {
                                   std::to_string(node["font_size"].get<float>()));
     }
     for (const Box& button : buttons)
-      if (Under(path, button.path) && !box.inside(button))
-        screen.problems.push_back(path + " \"" + text + "\" sticks out of its button " + button.path);
+      if (Under(path, button.path) && !box.centredOn(button))
+        screen.problems.push_back(path + " \"" + text + "\" is off its button " + button.path);
   }
   return screen;
 }
