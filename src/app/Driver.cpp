@@ -1,7 +1,9 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "app/DriverConditions.h"
 #include "app/DriverError.h"
@@ -16,9 +18,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 
 using engine::GameObject;
@@ -60,6 +64,42 @@ engine::Vector2 WorldPoint(GameObject& o) {
   return engine::Vector2(o.transform().position());
 }
 
+Json RectJson(const engine::Rect& r) { return Json::array({r.x, r.y, r.width, r.height}); }
+
+// A UI label's font size as its box fits it and its drawn size there, in canvas units.
+void DescribeFit(const engine::UiText& text, const engine::Rect& box, Json& node) {
+  engine::RenderSystem* system = engine::RenderSystem::Active();
+  if (!system) return;
+  const float size = text.FittedFontSize({box.width, box.height});
+  const engine::Vector2 m =
+      system->MeasureScreenText(text.text, size, text.weight, text.wrap ? box.width : 0, text.outlineWidth);
+  node["font_size"] = size;
+  node["text_size"] = Json::array({m.x, m.y});
+}
+
+// The canvas box of a world picture or label centred on its object, so that screen layouts can
+// be checked against what the world draws under them.
+std::optional<engine::Rect> WorldBox(GameObject& o) {
+  const engine::Camera* cam = engine::Camera::main();
+  engine::RenderSystem* system = engine::RenderSystem::Active();
+  if (!cam || !system) return std::nullopt;
+  const engine::Vector3 scale = o.transform().lossyScale();
+  engine::Vector2 size;
+  if (auto* sprite = o.GetComponent<engine::SpriteRenderer>(); sprite && sprite->enabled()) {
+    size = sprite->DrawSize();
+  } else if (auto* text = o.GetComponent<engine::TextMesh>(); text && text->enabled() && !text->text.empty()) {
+    const float canvasPerUnit = cam->WorldToCanvasPoint({1, 0}).x - cam->WorldToCanvasPoint({0, 0}).x;
+    size = system->MeasureScreenText(text->text, text->fontSize * canvasPerUnit, text->weight) / canvasPerUnit;
+    if (text->maxWidth > 0) size.x = std::min(size.x, text->maxWidth);
+  } else {
+    return std::nullopt;
+  }
+  const engine::Vector2 p(o.transform().position());
+  const engine::Vector2 half{std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2};
+  const engine::Vector2 a = cam->WorldToCanvasPoint(p - half), b = cam->WorldToCanvasPoint(p + half);
+  return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 Json Describe(GameObject& o) {
   const engine::Vector2 p = WorldPoint(o);
   Json node = {{"name", o.name()}, {"path", o.Path()}, {"x", p.x}, {"y", p.y}};
@@ -67,9 +107,14 @@ Json Describe(GameObject& o) {
   if (auto* text = o.GetComponent<engine::UiText>(); text && text->enabled()) node["text"] = text->text;
   if (auto* text = o.GetComponent<engine::TextMesh>(); text && text->enabled()) node["text"] = text->text;
   if (auto* button = o.GetComponent<engine::Button>()) node["button"] = button->IsInteractable();
+  if (auto* slider = o.GetComponent<engine::Slider>()) node["slider"] = slider->value();
   if (auto* rect = o.GetComponent<engine::RectTransform>(); rect && rect->canvas()) {
     const engine::Rect r = rect->CanvasRect();
-    node["rect"] = {r.x, r.y, r.width, r.height};
+    node["rect"] = RectJson(r);
+    if (auto* text = o.GetComponent<engine::UiText>(); text && text->enabled() && !text->text.empty())
+      DescribeFit(*text, r, node);
+  } else if (const std::optional<engine::Rect> box = WorldBox(o)) {
+    node["box"] = RectJson(*box);
   }
   return node;
 }

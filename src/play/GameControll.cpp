@@ -94,7 +94,7 @@ void GameControll::Start() {
     otherBall = 0;
     if (!FreshSetUp()) return;
   }
-  CommonTail(true);
+  CommonTail();
 }
 
 bool GameControll::RewardedAdReady() { return admob::Inis && admob::Inis->IsLoad(admob::ItemADUnitId); }
@@ -165,14 +165,16 @@ void GameControll::LeaveBrokenLevel() {
   engine::SceneManager::LoadScene(kMenuSceneIndex);
 }
 
-void GameControll::CommonTail(bool starting) {
+void GameControll::CommonTail() {
   if (levelPlaying == 1) SetShown(tutorial, true);
   endTurn = true;
   if (GameData::instance) SetBallShape(GameData::instance->GetCurBallShape());
   GameData::NowLevel().GameState = 1;
   SaveGame();
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_play", levelPlaying);
-  if (starting && admob::Inis) admob::Inis->ShowGameBanner();
+  // Every new game brings the play banner back to its top edge: a retry from the result panel
+  // would otherwise leave it at the bottom, over the boosters.
+  if (admob::Inis) admob::Inis->ShowGameBanner();
   RefreshMissionBtn();
 }
 
@@ -202,7 +204,7 @@ void GameControll::StartPlay() {
     levelPlaying = GameData::NowLevel().LevelUnlock;
     if (!FreshSetUp()) return;
   }
-  CommonTail(false);
+  CommonTail();
 }
 
 // ---- The map ----

@@ -151,7 +151,7 @@ class GameControll : public PlayController<GameControll> {
   bool FreshSetUp();
   /// Leaves for the menu with a short message for the player; nothing is recorded or saved.
   void LeaveBrokenLevel();
-  void CommonTail(bool starting);
+  void CommonTail();
   /// The board holds no brick and none is to come: the level is won.
   bool BoardCleared();
   /// The next level unlocks (once) and no level is in progress any more.

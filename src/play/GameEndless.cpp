@@ -60,7 +60,6 @@ void GameEndless::Start() {
   if (ControlSound::instance) ControlSound::instance->PlaySoundStart();
   // The floor reached in the previous endless game of this run (0 in the first).
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_endless", curFloor);
-  if (admob::Inis) admob::Inis->ShowGameBanner();
   StartPlay();
 }
 
@@ -105,6 +104,8 @@ void GameEndless::StartPlay() {
   GameData::NowLevel().GameState = 1;
   SaveGame();
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_endless", curFloor);
+  // Every new game brings the play banner back to its top edge (a retry leaves the result panel's).
+  if (admob::Inis) admob::Inis->ShowGameBanner();
 }
 
 // ---- The floor table and the rows ----

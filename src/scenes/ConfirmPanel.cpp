@@ -29,7 +29,8 @@ ConfirmPanel::Parts ConfirmPanel::Build(const std::string& name, Transform* laye
   c.root = P::Root(name, layer);
   Transform* box = P::Box(&c.root->transform(), {0, 0}, {840, 640});
   c.close = P::CloseButton(box);
-  RectTransform* title = F::UiObject("Title", box, {0.5f, 0.5f}, {0, 100}, {680, 240});
+  // The question fills the box's width under the close button's row, above the two answers.
+  RectTransform* title = F::UiObject("Title", box, {0.5f, 0.5f}, {0, 50}, {680, 200});
   c.title = F::AddUiText(title->gameObject(), "", 60, Color::white());
   c.title->wrap = true;
   c.yesButton = FlatButton(yesName, box, {-195, -180}, {330, 140}, P::kOrange);

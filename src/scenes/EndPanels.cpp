@@ -85,18 +85,19 @@ ControlContinue* BuildContinue(Transform* canvas) {
   offer->txtStarNumber = counters.stars;
   offer->txtGoldNumber = counters.coins;
 
-  Transform* box = P::Box(&root->transform(), {0, -40}, {880, 940});
-  RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -110}, {680, 110});
+  constexpr Vector2 boxSize{880, 940};
+  Transform* box = P::Box(&root->transform(), {0, -40}, boxSize);
+  RectTransform* title = Rect("Title", box, {0.5f, 1}, {0, -110}, {P::TitleWidth(boxSize.x), 110});
   offer->Title = F::AddUiText(title->gameObject(), "", 74, P::kTitle);
   P::OnClick(P::CloseButton(box), offer, [](ControlContinue& o) { o.ButtonClose(); });
 
   // The countdown: a dim track, the time left as a ring that empties clockwise, the seconds inside.
-  P::Picture("TimeTrack", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
-  UiImage* ring = P::Picture("ImgTimeRun", box, {0, 60}, {400, 400}, EndPanelArt::Ring(), kGold);
+  P::Picture("TimeTrack", box, {0, 40}, {400, 400}, EndPanelArt::Ring(), Color::Hex(0x141A3E));
+  UiImage* ring = P::Picture("ImgTimeRun", box, {0, 40}, {400, 400}, EndPanelArt::Ring(), kGold);
   ring->fillMethod = FillMethod::Radial360;
   ring->fillOrigin = FillOrigin::Top;
   offer->imgTimeRun = ring;
-  offer->txtTime = P::Label("TxtTime", box, {0, 64}, {260, 200}, 170, Color::white());
+  offer->txtTime = P::Label("TxtTime", box, {0, 44}, {260, 200}, 170, Color::white());
 
   Button* go = BigButton("ButtonContinue", box, {0, -300}, {720, 170}, kGreen);
   P::OnClick(go, offer, [](ControlContinue& o) { o.ButtonContinue(); });
@@ -157,8 +158,8 @@ void BuildLevelScore(Transform* box, ControlEndgame& panel) {
   RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {600, 130});
   group->gameObject().SetActive(false);
   panel.groupLevelScore = &group->gameObject();
-  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 50}, 38, kCaption, Tr("Score"));
-  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -18}, {560, 80}, 70, Color::white(), "0");
+  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 46}, 38, kCaption, Tr("Score"));
+  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -22}, {560, 80}, 70, Color::white(), "0");
 }
 
 // A won level keeps the bright box and the gold title; a loss turns both to calm slate blues.
@@ -200,8 +201,9 @@ ControlEndgame* BuildEndgame(Transform* canvas) {
   panel->txtStarNumber = counters.stars;
   panel->txtGoldNumber = counters.coins;
 
-  Transform* box = P::Box(&root->transform(), {0, -20}, {880, 1160});
-  RectTransform* stage = Rect("TxtResultStage", box, {0.5f, 1}, {0, -100}, {640, 90});
+  constexpr Vector2 boxSize{880, 1160};
+  Transform* box = P::Box(&root->transform(), {0, -20}, boxSize);
+  RectTransform* stage = Rect("TxtResultStage", box, {0.5f, 1}, {0, -100}, {P::TitleWidth(boxSize.x), 90});
   panel->txtStage = F::AddUiText(stage->gameObject(), "", 58, kCaption);
   P::OnClick(P::CloseButton(box), panel, [](ControlEndgame& p) { p.ButtonClose(); });
   BuildStars(box, *panel);

@@ -27,20 +27,18 @@ struct Hud {
   Handle<UiText> stage, score, scoreCaption, best, bestCaption;
 };
 
-// The score under its caption in the middle of the HUD's row of buttons (GameHud), between the
-// counters and the sight; under that row, the best score in a pill on the left, with the star
-// that stands for a record, and the floor in a pill on the right.
+// The score under its caption in the middle of the HUD's row of buttons (GameHud), centred on the
+// screen between the counters and the sight; under that row, the best score in a pill on the left,
+// with the star that stands for a record, and the floor in a pill on the right.
 Hud BuildTopBar(Transform* canvas) {
-  constexpr float kScoreLeft = 410;                            // the counters' right edge
-  constexpr float kScoreWidth = 510;                           // up to the sight
-  constexpr float kBandHeight = 378 + GameHud::kSecondRowTop;  // down to the field's top
+  constexpr float kScoreWidth = 2 * (540 - 410 - 10);  // centred, clear of the counters' right edge
+  constexpr float kBandHeight = GameHud::kSecondRowTop - GameHud::kBandBottom;
   constexpr Vector2 kPillSize{300, kBandHeight};
   Hud hud;
   RectTransform* caption =
-      F::UiObject("TxtScoreCaption", canvas, {0, 1}, {kScoreLeft, GameHud::kTopRowTop}, {kScoreWidth, 32});
+      F::UiObject("TxtScoreCaption", canvas, {0.5f, 1}, {0, GameHud::kTopRowTop}, {kScoreWidth, 32});
   hud.scoreCaption = F::AddUiText(caption->gameObject(), "", 28, Color::Hex(0xAFC3F0));
-  RectTransform* score =
-      F::UiObject("TxtScore", canvas, {0, 1}, {kScoreLeft, GameHud::kTopRowTop - 32}, {kScoreWidth, 86});
+  RectTransform* score = F::UiObject("TxtScore", canvas, {0.5f, 1}, {0, GameHud::kTopRowTop - 32}, {kScoreWidth, 86});
   hud.score = F::AddUiText(score->gameObject(), "0", 76, Color::white());
 
   RectTransform* best = F::UiObject("Best", canvas, {0, 1}, {36, GameHud::kSecondRowTop}, kPillSize);
@@ -49,8 +47,8 @@ Hud BuildTopBar(Transform* canvas) {
   F::AddUiImage(icon->gameObject(), LevelArt::Star(true), Color::white())->preserveAspect = true;
   RectTransform* bestCaption = F::UiObject("TxtBest", &best->transform(), {0.5f, 1}, {40, -6}, {190, 30});
   hud.bestCaption = F::AddUiText(bestCaption->gameObject(), "", 26, kGold);
-  RectTransform* bestScore = F::UiObject("BestScore", &best->transform(), {0.5f, 0}, {40, 6}, {200, 54});
-  hud.best = F::AddUiText(bestScore->gameObject(), "0", 44, Color::white());
+  RectTransform* bestScore = F::UiObject("BestScore", &best->transform(), {0.5f, 0}, {40, 6}, {200, 46});
+  hud.best = F::AddUiText(bestScore->gameObject(), "0", 40, Color::white());
 
   RectTransform* floor = F::UiObject("Floor", canvas, {1, 1}, {-36, GameHud::kSecondRowTop}, kPillSize);
   F::AddUiImage(floor->gameObject(), {}, kPill)->cornerRadius = kBandHeight / 2;
@@ -74,6 +72,7 @@ void EndlessScene::Build(Scene&) {
   SkillButtons::BuildAdButton(&bar.shootGroup->transform());
   const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &bar.shootGroup->transform(), false);
+  F::KeepClearOfBanner(*hudRoot);
 
   BoxCollider2D* searchBox = F::BuildControllerHolder("GameEndless");
   auto* controller = searchBox->gameObject().AddComponent<GameEndless>([&](GameEndless& c) {

@@ -98,10 +98,13 @@ void BuildMission(Transform* canvas, BackDeviceGame& hud, GameHud::Parts& parts)
   parts.redPoint = &red->gameObject();
   hud.RedPoint = parts.redPoint;
 
-  RectTransform* goal = F::UiObject("GoalLine", canvas, {0.5f, 1}, {0, GameHud::kGoalLineTop}, {820, 34});
-  hud.MissionNameTxt = Label("MissionNameTxt", &goal->transform(), {-220, 0}, {560, 34}, 28, TextAnchor::MiddleRight);
+  constexpr float height = GameHud::kGoalLineTop - GameHud::kBandBottom;
+  RectTransform* goal = F::UiObject("GoalLine", canvas, {0.5f, 1}, {0, GameHud::kGoalLineTop}, {820, height});
+  hud.MissionNameTxt =
+      Label("MissionNameTxt", &goal->transform(), {-220, 0}, {560, height}, 28, TextAnchor::MiddleRight);
   hud.MissionNameTxt->color = kCaption;
-  hud.MissionProcTxt = Label("MissionProcTxt", &goal->transform(), {145, 0}, {150, 34}, 28, TextAnchor::MiddleLeft);
+  hud.MissionProcTxt =
+      Label("MissionProcTxt", &goal->transform(), {145, 0}, {150, height}, 28, TextAnchor::MiddleLeft);
   hud.MissionProcTxt->color = Color::Hex(0xFFE97A);
 }
 

@@ -32,9 +32,13 @@ class GameHud {
   /// The level scene's stage label and score share the middle of the row; the star bar and the
   /// goal line fill the band under it (top edges).
   static constexpr float kStageTop = -150;
-  static constexpr float kScoreTop = -190;
+  static constexpr float kStageHeight = 40;
+  static constexpr float kScoreTop = kStageTop - kStageHeight;
   static constexpr float kStarBarTop = -290;
-  static constexpr float kGoalLineTop = -342;
+  static constexpr float kGoalLineTop = -336;
+  /// The band's bottom edge: a little above the field's top wall line (-372 to -378 on a 9:16
+  /// screen, lower on taller ones), so that nothing in the band sits on the wall.
+  static constexpr float kBandBottom = -366;
   /// The face of every button: LevelArt::Button, nine-sliced so wide buttons keep round corners.
   static engine::Sprite ButtonFace();
 

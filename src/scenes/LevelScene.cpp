@@ -37,7 +37,8 @@ struct Hud {
 void BuildTopBar(Transform* canvas, Hud& hud) {
   // The stage over the score in the middle of the HUD's row of buttons (GameHud).
   GameObject* stage =
-      &PlayField::UiObject("TxtStage", canvas, {0.5f, 1}, {0, GameHud::kStageTop}, {250, 42})->gameObject();
+      &PlayField::UiObject("TxtStage", canvas, {0.5f, 1}, {0, GameHud::kStageTop}, {250, GameHud::kStageHeight})
+           ->gameObject();
   hud.stage = PlayField::AddUiText(*stage, "", 34, PlayField::kLabelColor);
   GameObject* score =
       &PlayField::UiObject("TxtScore", canvas, {0.5f, 1}, {0, GameHud::kScoreTop}, {250, 80})->gameObject();
@@ -75,7 +76,9 @@ void BuildBottomBar(Transform* canvas, Hud& hud) {
   hud.boosters = PlayField::BuildBoosterBar(canvas);
   SkillButtons::BuildVolleyButtons(&hud.boosters.comeBackGroup->transform());
 
-  RectTransform* firstFire = PlayField::UiObject("GroupFirstFire", canvas, {0.5f, 0}, {0, 250}, {640, 90});
+  // The offer stands in the boosters' band, which is free until the first volley ends (the offer
+  // goes with the first launch), clear of the launch ball and its count.
+  RectTransform* firstFire = PlayField::UiObject("GroupFirstFire", canvas, {0.5f, 0}, {0, 50}, {640, 110});
   PlayField::AddUiImage(firstFire->gameObject(), LevelArt::Button(), PlayField::kButtonGreen, true);
   RectTransform* label = PlayField::UiObject("TxtFirstFire", &firstFire->transform(), {0.5f, 0.5f}, {0, 0}, {600, 70});
   hud.firstFire = PlayField::AddUiText(label->gameObject(), "", 36, Color::white());
@@ -134,6 +137,7 @@ void LevelScene::Build(Scene&) {
   BuildBottomBar(&hudRoot->transform(), hud);
   BuildTutorial(&hudRoot->transform(), hud);
   const GameHud::Parts hudParts = GameHud::Build(&hudRoot->transform(), &hud.boosters.shootGroup->transform(), true);
+  PlayField::KeepClearOfBanner(*hudRoot);
 
   const EndPanels::Panels panels = EndPanels::Build(*world.loss, world.warning);
   GameObject* panelEndgame = panels.endgame;

@@ -28,7 +28,8 @@ Transform* PanelParts::Box(Transform* root, Vector2 at, Vector2 size) {
 }
 
 Button* PanelParts::CloseButton(Transform* box) {
-  RectTransform* rect = F::UiObject("ButtonClose", box, {1, 1}, {-24, -24}, {124, 124});
+  RectTransform* rect =
+      F::UiObject("ButtonClose", box, {1, 1}, {-kCloseInset, -kCloseInset}, {kCloseSide, kCloseSide});
   F::AddUiImage(rect->gameObject(), LevelArt::Disc(), kRed, true)->preserveAspect = true;
   Picture("Cross", &rect->transform(), {0, 0}, {76, 76}, EndPanelArt::CloseCross());
   return rect->gameObject().AddComponent<Button>();

@@ -30,6 +30,9 @@ class PanelParts {
   static constexpr engine::Color kLossTitle = engine::Color::Hex(0xAFC3F0);
   static constexpr engine::Color kOrange = engine::Color::Hex(0xFF9A2E);
   static constexpr engine::Color kRed = engine::Color::Hex(0xFF4D5E);
+  /// The close button's side and its inset from the box's top right corner.
+  static constexpr float kCloseSide = 124;
+  static constexpr float kCloseInset = 24;
 
   /// A full-screen dimmed root that catches every touch, built closed: the panel acts when shown.
   static engine::GameObject* Root(const std::string& name, engine::Transform* parent);
@@ -37,6 +40,9 @@ class PanelParts {
   static engine::Transform* Box(engine::Transform* root, engine::Vector2 at, engine::Vector2 size);
   /// The round close button at the box's top right corner.
   static engine::Button* CloseButton(engine::Transform* box);
+  /// The widest a title centred at the top of a box that wide may be without reaching its close
+  /// button: a longer caption shrinks to fit rather than run under the button.
+  static constexpr float TitleWidth(float boxWidth) { return boxWidth - 2 * (kCloseInset + kCloseSide + 8); }
   /// A picture centred at `at` that keeps its aspect.
   static engine::UiImage* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                   engine::Vector2 size, const engine::Sprite& sprite,

@@ -38,7 +38,8 @@ RectTransform* Rect(const std::string& name, Transform* parent, Vector2 at, Vect
   return F::UiObject(name, parent, {0.5f, 0.5f}, at, size);
 }
 
-UiText* Title(Transform* box, float fromTop, float width, float fontSize) {
+UiText* Title(Transform* box, float fromTop, float fontSize) {
+  const float width = P::TitleWidth(box->gameObject().GetComponent<RectTransform>()->size().x);
   RectTransform* rect = F::UiObject("TxtTitle", box, {0.5f, 1}, {0, -fromTop}, {width, fontSize * 1.4f});
   return F::AddUiText(rect->gameObject(), "", fontSize, P::kTitle);
 }
@@ -71,7 +72,7 @@ SettingPause* BuildPause(Transform* layer) {
   pause->soundOn = PlaySprites::Load("hud_sound_on");
   pause->soundOff = PlaySprites::Load("hud_sound_off");
   Transform* box = P::Box(&root->transform(), {0, 40}, {820, 1020});
-  pause->textTitle = Title(box, 64, 560, 72);
+  pause->textTitle = Title(box, 64, 72);
   P::OnClick(P::CloseButton(box), pause, [](SettingPause& p) { p.ButContinue(); });
 
   const IconButton resume = MenuButton("ButContinue", "TextContinue", box, 230, kGreen, PlaySprites::Load("hud_play"));
@@ -131,7 +132,7 @@ HowtoPlay* BuildHowtoPlay(Transform* layer) {
     *pages[n - 1] = PlaySprites::Load(std::string("howto/tut") + std::to_string(n));
 
   Transform* box = P::Box(&root->transform(), {0, 0}, {980, 1540});
-  howto->textTitle = Title(box, 56, 640, 68);
+  howto->textTitle = Title(box, 56, 68);
   P::OnClick(P::CloseButton(box), howto, [](HowtoPlay& h) { h.ButClose(); });
   // The picture in a dark frame, then its caption under it.
   RectTransform* frame = Rect("Frame", box, {0, 207}, {916, 766});

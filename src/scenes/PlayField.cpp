@@ -20,12 +20,14 @@
 #include "play/GameEndless.h"
 #include "play/PlayLayers.h"
 #include "play/WallControl.h"
+#include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
 #include "scenes/LevelScene.h"
 #include "scenes/templates/PlaySprites.h"
 #include "scenes/templates/SkillTemplates.h"
 #include "screens/AutoOff.h"
 #include "screens/AutoResize.h"
+#include "screens/BannerClearance.h"
 
 using namespace engine;
 using L = LevelScene;
@@ -327,7 +329,8 @@ PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   comeBack->SetAnchoredPosition({0, 0});
   RectTransform* speed = UiObject("TxtDuplicate", &comeBack->transform(), {1, 0}, {-110, 110}, {170, 80});
   bar.duplicate = AddUiText(speed->gameObject(), "x1.0", 58, Color::Hex(0xFFE97A));
-  RectTransform* x2 = UiObject("X2", &comeBack->transform(), {0.5f, 0}, {0, 110}, {360, 90});
+  // The speed-up sign sits between the recall buttons, under the level's aiming slider (from 196).
+  RectTransform* x2 = UiObject("X2", &comeBack->transform(), {0.5f, 0}, {0, 100}, {360, 86});
   AddUiImage(x2->gameObject(), {}, Color::Hex(0xFF9A2E, 0.9f))->cornerRadius = 45;
   AddUiText(x2->gameObject(), "SPEED UP", 44, Color::white());
   x2->gameObject().AddComponent<AutoOff>()->timeOff = 1.2f;
@@ -335,4 +338,8 @@ PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   bar.x2 = &x2->gameObject();
   bar.comeBackGroup = &comeBack->gameObject();
   return bar;
+}
+
+void PlayField::KeepClearOfBanner(GameObject& canvas) {
+  canvas.AddComponent<BannerClearance>()->reservedTop = -GameHud::kTopRowTop;
 }

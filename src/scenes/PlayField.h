@@ -89,6 +89,9 @@ class PlayField {
   /// The three booster buttons with their badges (between turns) and the recall group with the
   /// speed label and the speed-up sign (during a volley), along the bottom edge.
   static BoosterBar BuildBoosterBar(engine::Transform* canvas);
+  /// Keeps the HUD on canvas and the world's view out of the banner's band: the layout leaves the
+  /// banner's top band free, and the whole screen moves up into it while the banner is at the bottom.
+  static void KeepClearOfBanner(engine::GameObject& canvas);
 
   /// Gives controller c (GameControll or GameEndless) what both modes take from the scene: the
   /// grid, the search box, the stage and score labels, the world's pictures and guide, the

@@ -64,14 +64,14 @@ void SkillButtons::BuildVolleyButtons(Transform* comeBackGroup) {
 }
 
 void SkillButtons::BuildAdButton(Transform* shootGroup) {
-  // Narrower than the boosters, so that it keeps clear of the landmine and of the edge.
-  RectTransform* button = F::UiObject("ButtonPlayAdAddedBall", shootGroup, {0.5f, 0}, {456, 24}, {120, kButtonSize});
+  // In the bottom left corner, left of the bomb: the right corner holds the sound drawer's button.
+  RectTransform* button = F::UiObject("ButtonPlayAdAddedBall", shootGroup, {0, 0}, {18, 24}, {136, kButtonSize});
   F::AddUiImage(button->gameObject(), LevelArt::Button(), F::kButtonGreen, true);
   button->gameObject().AddComponent<Button>();
   button->gameObject().AddComponent<AdOfferButton>()->adUnitId = admob::ItemADUnitId;
-  RectTransform* label = F::UiObject("Label", &button->transform(), {0.5f, 0.5f}, {0, 16}, {110, 70});
+  RectTransform* label = F::UiObject("Label", &button->transform(), {0.5f, 0.5f}, {0, 16}, {126, 70});
   F::AddUiText(label->gameObject(), "+30", 44, Color::white());
-  RectTransform* caption = F::UiObject("Free", &button->transform(), {0.5f, 0}, {0, 14}, {110, 40});
+  RectTransform* caption = F::UiObject("Free", &button->transform(), {0.5f, 0}, {0, 14}, {128, 40});
   const std::string free = Configure::instance ? Configure::instance->GetLanguageTxt("Free") : "Free";
   F::AddUiText(caption->gameObject(), free, 28, Color::white());
 }

@@ -14,7 +14,7 @@ float PicturePixelsPerCanvasPixel() {
 }  // namespace
 
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
-    : AdClient(AdKind::Banner, std::move(adUnitId), size, position), size_(size) {}
+    : AdClient(AdKind::Banner, std::move(adUnitId), size, position), size_(size), position_(position) {}
 
 AdNetworkService* BannerView::live() const { return destroyed_ ? nullptr : network(); }
 
@@ -23,15 +23,21 @@ void BannerView::LoadAd(const AdRequest& /*request*/) {
 }
 
 void BannerView::Show() {
+  shown_ = true;
   if (AdNetworkService* n = live()) n->SetBannerVisible(id(), true);
+  OnPlaced.Invoke();
 }
 
 void BannerView::Hide() {
+  shown_ = false;
   if (AdNetworkService* n = live()) n->SetBannerVisible(id(), false);
+  OnPlaced.Invoke();
 }
 
 void BannerView::SetPosition(AdPosition position) {
+  position_ = position;
   if (AdNetworkService* n = live()) n->SetBannerPosition(id(), position);
+  OnPlaced.Invoke();
 }
 
 void BannerView::Destroy() {

@@ -24,6 +24,8 @@ class BannerView final : public AdClient {
   engine::UiEvent<> OnAdOpening;
   engine::UiEvent<> OnAdClosed;
   engine::UiEvent<> OnAdLeavingApplication;
+  /// The game showed, hid or moved the banner: a layout that keeps clear of it follows at once.
+  engine::UiEvent<> OnPlaced;
 
   /// Asks for an ad; loaded or failed-to-load follows after the network's latency.
   void LoadAd(const AdRequest& request);
@@ -34,6 +36,9 @@ class BannerView final : public AdClient {
   void Destroy();
 
   AdSize size() const { return size_; }
+  /// The edge and the shown state the game last asked for (the ad itself may still be loading).
+  AdPosition position() const { return position_; }
+  bool shown() const { return shown_ && !destroyed_; }
   /// The banner's size in pixels of the game's picture (the 9:16 part of the window).
   float GetHeightInPixels() const;
   float GetWidthInPixels() const;
@@ -48,6 +53,8 @@ class BannerView final : public AdClient {
   AdNetworkService* live() const;
 
   AdSize size_;
+  AdPosition position_;
+  bool shown_ = false;
   bool destroyed_ = false;
 };
 
