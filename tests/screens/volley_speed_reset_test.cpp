@@ -53,6 +53,7 @@ TEST_P(VolleyCut, TheNextVolleyLeavesAtTheRulesSpeed) {
 
   ASSERT_TRUE(UntilTurnOver(120));
   ASSERT_TRUE(driver.Until("aiming", 5).ok);
+  TapTipAway();  // a retry or a new start of level 1 shows its tip again
   ShootUp();
   driver.Frames(20);
   ASSERT_GT(Level()["ball"]["active"].get<int>(), 0);
