@@ -146,7 +146,7 @@ void EndPanelsDriverHooks::AddPanelLabels(json& labels, const engine::GameObject
   if (const auto* result = panel->GetComponent<ControlEndgame>()) {
     for (const auto* label :
          {&result->txtStage, &result->txtInfo, &result->txtScore, &result->txtBestScore, &result->txtLevelScore,
-          &result->txtStarNumber, &result->txtGoldNumber, &result->btnAdTxt})
+          &result->txtLevelBest, &result->txtStarNumber, &result->txtGoldNumber, &result->btnAdTxt})
       J::AddLabel(labels, *label);
   }
 }

@@ -30,6 +30,7 @@ constexpr std::uint32_t kTagDayAward = PbFunc::tag(23, 0);
 constexpr std::uint32_t kTagFirstThreeStar = PbFunc::tag(24, 0);
 constexpr std::uint32_t kTagGoodsCount = PbFunc::tag(25, 2);
 constexpr std::uint32_t kTagEndlessMaxScore = PbFunc::tag(26, 0);
+constexpr std::uint32_t kTagLevelBestScore = PbFunc::tag(27, 2);
 // Inside a map entry: the key, then the value record.
 constexpr std::uint32_t kTagEntryKey = PbFunc::tag(1, 0);
 constexpr std::uint32_t kTagEntryValue = PbFunc::tag(2, 2);
@@ -207,7 +208,7 @@ int MsgPlayer::Size() const {
          PbFunc::sizeInt(kTagLandmineCount, LandmineCount) + PbFunc::sizeInt(kTagLastLevel, LastLevel) +
          SizeRecord(kTagLevelInfo, LevelInfo) + PbFunc::sizeInt(kTagDayAward, DayAward) +
          SizeBool(kTagFirstThreeStar, FirstThreeStar) + SizePacked(kTagGoodsCount, GoodsCount) +
-         PbFunc::sizeInt(kTagEndlessMaxScore, EndlessMaxScore);
+         PbFunc::sizeInt(kTagEndlessMaxScore, EndlessMaxScore) + SizePacked(kTagLevelBestScore, LevelBestScore);
 }
 
 int MsgPlayer::MarshalTo(std::span<std::uint8_t> dAtA, int i) const {
@@ -236,7 +237,8 @@ int MsgPlayer::MarshalTo(std::span<std::uint8_t> dAtA, int i) const {
   i = PbFunc::writeInt(dAtA, i, kTagDayAward, DayAward);
   i = WriteBool(dAtA, i, kTagFirstThreeStar, FirstThreeStar);
   i = WritePacked(dAtA, i, kTagGoodsCount, GoodsCount);
-  return PbFunc::writeInt(dAtA, i, kTagEndlessMaxScore, EndlessMaxScore);
+  i = PbFunc::writeInt(dAtA, i, kTagEndlessMaxScore, EndlessMaxScore);
+  return WritePacked(dAtA, i, kTagLevelBestScore, LevelBestScore);
 }
 
 int MsgPlayer::Unmarshal(std::span<const std::uint8_t> dAtA, int iNdEx, int l) {
@@ -274,6 +276,7 @@ int MsgPlayer::Unmarshal(std::span<const std::uint8_t> dAtA, int iNdEx, int l) {
       case 24: r = ReadBool(dAtA, iNdEx, l, wireType, FirstThreeStar); break;
       case 25: r = ReadPacked(dAtA, iNdEx, l, wireType, GoodsCount); break;
       case 26: r = PbFunc::readInt(dAtA, iNdEx, l, wireType, EndlessMaxScore); break;
+      case 27: r = ReadPacked(dAtA, iNdEx, l, wireType, LevelBestScore); break;
       default: r = PbFunc::skipUnknown(dAtA, iNdEx, fieldStart, l); break;
     }
     if (r < 0) return r;

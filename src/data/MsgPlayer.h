@@ -40,6 +40,8 @@ class MsgPlayer : public PbObj {
   bool FirstThreeStar = false;
   std::vector<int> GoodsCount;
   int EndlessMaxScore = 0;
+  /// The best score ever reached per level, element k for level k+1 (see LevelBests).
+  std::vector<int> LevelBestScore;
 
   void Clear() override;
   int Size() const override;

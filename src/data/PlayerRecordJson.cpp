@@ -50,6 +50,7 @@ const Field<MsgPlayer> kPlayerFields[] = {
     {"FirstThreeStar", &MsgPlayer::FirstThreeStar},
     {"GoodsCount", &MsgPlayer::GoodsCount},
     {"EndlessMaxScore", &MsgPlayer::EndlessMaxScore},
+    {"LevelBestScore", &MsgPlayer::LevelBestScore},
 };
 const Field<MsgNowLevel> kNowLevelFields[] = {
     {"LevelUnlock", &MsgNowLevel::LevelUnlock},

@@ -6,6 +6,7 @@
 #include "config/AchieveType.h"
 #include "config/Configure.h"
 #include "config/MissType.h"
+#include "data/LevelBests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -78,8 +79,7 @@ void ControlEndgame::OnEnable() {
   } else {
     ShowLevelLoss(level);
   }
-  SetShown(groupLevelScore, true);
-  if (GameControll::instane) SetText(txtLevelScore, std::to_string(GameControll::instane->score));
+  ShowLevelScore(level);
   SetText(txtStage, Tr("Stage") + " - " + std::to_string(level));
   SetText(btnAdTxt, Tr("Rewards by Ads"));
   ShowInterstitialWhenDue();
@@ -126,6 +126,16 @@ void ControlEndgame::ShowEndlessResult() {
   SetShown(animStatus, false);
 }
 
+void ControlEndgame::ShowLevelScore(int level) {
+  SetShown(groupLevelScore, true);
+  const int score = GameControll::instane ? GameControll::instane->score : 0;
+  SetText(txtLevelScore, std::to_string(score));
+  const bool newBest = KeepBestScore(level, score);
+  GameData* data = Data();
+  SetText(txtLevelBest, std::to_string(data ? LevelBests::Of(data->playerData->LevelBestScore, level) : score));
+  if (txtLevelBestCaption) txtLevelBestCaption->color = newBest ? newBestCaption : bestCaption;
+}
+
 void ControlEndgame::ShowLevelWin(int level) {
   if (ControlSound::instance) ControlSound::instance->PlaySoundWin();
   SetText(txtInfo, Tr("Win"));
@@ -169,6 +179,14 @@ bool ControlEndgame::KeepBestStars(int level, int s) {
   if (static_cast<int>(stars.size()) < level) stars.resize(static_cast<size_t>(level), 0);
   if (stars[level - 1] >= s) return false;
   stars[level - 1] = s;
+  data->SavePlayerData();
+  return true;
+}
+
+// A lost game's score counts as well: the best is the most the player ever reached on the level.
+bool ControlEndgame::KeepBestScore(int level, int score) {
+  GameData* data = Data();
+  if (!data || !LevelBests::Raise(data->playerData->LevelBestScore, level, score)) return false;
   data->SavePlayerData();
   return true;
 }
@@ -298,6 +316,7 @@ void ControlEndgame::SetEndGame() {
   if (Configure::EndlessMode) return;
   const int level = GameControll::levelPlaying;
   const bool bestRose = KeepBestStars(level, GameControll::instane ? GameControll::instane->star : 0);
+  KeepBestScore(level, GameControll::instane ? GameControll::instane->score : 0);
   if (bestRose && GooglePlayGame::instance && Data()) GooglePlayGame::instance->ReportStars(Data()->GetTotalStars());
   if (UmengManger::Inis) UmengManger::Inis->LevelEvent("game_win", level);
 }

@@ -40,9 +40,11 @@ class ControlEndgame : public engine::Component {
   engine::Handle<engine::GameObject> animStatus;
   /// The score rows, shown in endless mode only, and the star icons' row, in level mode only.
   engine::Handle<engine::GameObject> groupScore, groupStars;
-  /// The level's score under the result, in level mode only.
+  /// The level's score and its best under the result, in level mode only; the best's caption
+  /// takes the new-best colour when this game raised it.
   engine::Handle<engine::GameObject> groupLevelScore;
-  engine::Handle<engine::UiText> txtLevelScore;
+  engine::Handle<engine::UiText> txtLevelScore, txtLevelBest, txtLevelBestCaption;
+  engine::Color bestCaption{}, newBestCaption{};
 
   /// The colours of the panel's box and result text: a level won, and a game lost or over.
   struct Look {
@@ -99,4 +101,8 @@ class ControlEndgame : public engine::Component {
   /// Keeps the level's best star count in the record: appended for a first win, raised when s is
   /// more. True when the record changed.
   static bool KeepBestStars(int level, int s);
+  /// Raises the level's best score in the record to score (saved); true when it rose.
+  static bool KeepBestScore(int level, int score);
+  /// The level's score, its best and the new-best mark.
+  void ShowLevelScore(int level);
 };

@@ -10,6 +10,7 @@
 #include "config/Configure.h"
 #include "data/AtomicFile.h"
 #include "data/CloudPayload.h"
+#include "data/LevelBests.h"
 #include "data/SaveEnvelope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/KeepSingleton.h"
@@ -325,14 +326,24 @@ int GameData::GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover) {
     return 1;
   }
   if (DataVersion < cloud.DataVersion) return 2;
-  if (playerData && cloud.TotalStars < playerData->TotalStars && !isCover) return 1;
+  if (playerData && cloud.TotalStars < playerData->TotalStars && !isCover) {
+    // The copy that is kept still learns the other device's higher best scores.
+    if (LevelBests::Merge(playerData->LevelBestScore, cloud.LevelBestScore)) SavePlayerData();
+    return 1;
+  }
   FlushSave();  // the copy kept aside must hold the progress the cloud record replaces
   // The replaced progress stays on disk, so a sign-in that took the wrong record can be undone.
   if (!KeepBeforeCloud()) return -1;
-  // Taken as it came: the load's defaults, rollover and skin wait for the next start.
+  // Another account's record is another player's; this player's two copies keep each level's higher best.
+  const bool bestsRose = playerData && !isCover && LevelBests::Merge(cloud.LevelBestScore, playerData->LevelBestScore);
+  // Otherwise taken as it came: the load's defaults, rollover and skin wait for the next start.
   playerData = std::move(cloud);
-  SaveFile(*bytes);
-  return 0;
+  if (!bestsRose) {
+    SaveFile(*bytes);
+    return 0;
+  }
+  SavePlayerData();
+  return 1;
 }
 
 bool GameData::KeepBeforeCloud() {

@@ -105,8 +105,9 @@ class GameData : public engine::Component {
   /// Reconciles with a cloud copy: 0 nothing to upload (taken, or nothing to take), 1 upload the
   /// local record, 2 the copy comes from a newer layout, -1 the copy is not a readable zlib
   /// stream or the local file could not be kept aside (nothing changed; the sync stops there and
-  /// does not store the account). A record taken is used unchanged; the save file it replaces is
-  /// kept as "<filename>.before-cloud-YYYYMMDD-HHMMSS".
+  /// does not store the account). A record taken is used unchanged but for the best scores: the
+  /// same player's two copies keep each level's higher best, and a taken copy that rose is
+  /// uploaded again (1). The save file it replaces is kept as "<filename>.before-cloud-YYYYMMDD-HHMMSS".
   int GoogleCoverLocal(const std::vector<uint8_t>& data, bool isCover);
 
   // ---- Device settings ----

@@ -153,13 +153,20 @@ void BuildScores(Transform* box, ControlEndgame& panel) {
   panel.newBest = &best->gameObject();
 }
 
-// Level mode: the level's score under the result.
+// Level mode: the level's score and its best side by side under the result; a new best turns
+// its caption gold.
 void BuildLevelScore(Transform* box, ControlEndgame& panel) {
-  RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {600, 130});
+  RectTransform* group = Rect("GroupLevelScore", box, {0.5f, 0.5f}, {0, -130}, {760, 130});
   group->gameObject().SetActive(false);
   panel.groupLevelScore = &group->gameObject();
-  P::Label("LevelScoreCaption", &group->transform(), {0, 42}, {560, 46}, 38, kCaption, Tr("Score"));
-  panel.txtLevelScore = P::Label("TxtLevelScore", &group->transform(), {0, -22}, {560, 80}, 70, Color::white(), "0");
+  P::Label("LevelScoreCaption", &group->transform(), {-190, 42}, {340, 46}, 38, kCaption, Tr("Score"));
+  panel.txtLevelScore =
+      P::Label("TxtLevelScore", &group->transform(), {-190, -22}, {340, 80}, 70, Color::white(), "0");
+  panel.txtLevelBestCaption =
+      P::Label("LevelBestCaption", &group->transform(), {190, 42}, {340, 46}, 38, kCaption, Tr("Best"));
+  panel.txtLevelBest = P::Label("TxtLevelBest", &group->transform(), {190, -22}, {340, 80}, 70, Color::white(), "0");
+  panel.bestCaption = kCaption;
+  panel.newBestCaption = kGold;
 }
 
 // A won level keeps the bright box and the gold title; a loss turns both to calm slate blues.

@@ -32,7 +32,6 @@ namespace {
 constexpr Color kButtonFace = Color::Hex(0x3A4690);
 constexpr Color kCaption = Color::Hex(0xDDE8FF);
 constexpr Color kSubline = Color::Hex(0xE8FFF1);
-constexpr Color kPurple = Color::Hex(0xA35CFF);
 constexpr float kTop = -60;     // the top row's top edge: clear of a phone's status bar
 constexpr float kButton = 130;  // the side of a square button
 /// Above the menu and the dialogs it opens.
@@ -138,8 +137,8 @@ void BuildProgressButtons(Transform* canvas, MainScript* menu) {
 void BuildPlayButtons(Transform* canvas, MainScript* menu) {
   BuildPlayButton("BtnPlay", canvas, 90, 240, F::kButtonGreen, PlaySprites::Load("hud_play"), menu->BtnChallenge,
                   menu->TxtStage, menu, [](MainScript& m) { m.PlayBtnClick(); });
-  BuildPlayButton("BtnEndless", canvas, -200, 200, kPurple, MenuArt::Infinity(), menu->BtnHundred, menu->TxtBest, menu,
-                  [](MainScript& m) { m.OpenEndlessGame(); });
+  BuildPlayButton("BtnEndless", canvas, -200, 200, F::kButtonPurple, MenuArt::Infinity(), menu->BtnHundred,
+                  menu->TxtBest, menu, [](MainScript& m) { m.OpenEndlessGame(); });
 }
 
 // ---- Dock ----

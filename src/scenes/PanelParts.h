@@ -28,8 +28,10 @@ class PanelParts {
   static constexpr engine::Color kLossEdge = engine::Color::Hex(0x4A5488);
   static constexpr engine::Color kLossPanel = engine::Color::Hex(0x1A2046);
   static constexpr engine::Color kLossTitle = engine::Color::Hex(0xAFC3F0);
-  static constexpr engine::Color kOrange = engine::Color::Hex(0xFF9A2E);
-  static constexpr engine::Color kRed = engine::Color::Hex(0xFF4D5E);
+  /// A button face, burnt so that its white caption reads (4.5:1).
+  static constexpr engine::Color kOrange = engine::Color::Hex(0xC2410C);
+  /// Close discs, badges and red points: deep enough for a white mark or count (4.5:1).
+  static constexpr engine::Color kRed = engine::Color::Hex(0xD92B3C);
   /// The close button's side and its inset from the box's top right corner.
   static constexpr float kCloseSide = 124;
   static constexpr float kCloseInset = 24;

@@ -31,7 +31,7 @@ namespace {
 constexpr Color kCaption = Color::Hex(0xDDE8FF);
 constexpr Color kGreen = PlayField::kButtonGreen;
 constexpr Color kBlue = PlayField::kButtonBlue;
-constexpr Color kPurple = Color::Hex(0xA35CFF);
+constexpr Color kPurple = PlayField::kButtonPurple;
 constexpr Vector2 kMenuButton{640, 130};
 
 RectTransform* Rect(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {

@@ -35,8 +35,10 @@ class PlayField {
   using Material = std::shared_ptr<engine::PhysicsMaterial2D>;
 
   static constexpr engine::Color kLabelColor = engine::Color::Hex(0xDDE8FF);
-  static constexpr engine::Color kButtonGreen = engine::Color::Hex(0x2FD37A);
-  static constexpr engine::Color kButtonBlue = engine::Color::Hex(0x3D8BFF);
+  /// Button faces: deep enough that a white caption reads on them at 4.5:1 or more.
+  static constexpr engine::Color kButtonGreen = engine::Color::Hex(0x1C7C48);
+  static constexpr engine::Color kButtonBlue = engine::Color::Hex(0x2A6FD6);
+  static constexpr engine::Color kButtonPurple = engine::Color::Hex(0x8B45E0);
 
   // ---- World ----
   static engine::GameObject* Place(const std::string& name, engine::Transform* parent, engine::Vector2 at);

@@ -53,6 +53,11 @@ TEST(MsgPlayerEncode, FieldsAsTheFileHoldsThem) {
       {"field order follows field numbers",
        [](MsgPlayer& p) { p.EndlessMaxScore = 1, p.DataVersion = 1, p.BallShape = 1, p.NowDays = 2; },
        "08 01 48 02 70 01 D0 01 01"},
+      {"level best scores come last, packed",
+       [](MsgPlayer& p) {
+         p.LevelBestScore = {10, 0, 300}, p.EndlessMaxScore = 7;
+       },
+       "D0 01 07 DA 01 04 0A 00 AC 02"},
   };
   for (const auto& c : cases) {
     MsgPlayer p;
@@ -262,6 +267,7 @@ MsgPlayer FullRecord() {
   level.OtherBall = 3, level.GameState = 1;
   p.DayAward = 2190, p.FirstThreeStar = true, p.GoodsCount = {5, 0, -1};
   p.EndlessMaxScore = 88888;
+  p.LevelBestScore = {40, 0, 1250, 9000};
   return p;
 }
 
@@ -272,6 +278,30 @@ TEST(MsgPlayerRoundTrip, EveryFieldComesBack) {
   ASSERT_EQ(Decode(bytes, back), 0);
   EXPECT_EQ(back, p);
   EXPECT_EQ(Encode(back), bytes);
+}
+
+// The best scores came with field 27: a save from before it loads with none, and a reader from
+// before it (which knows fields 1 to 26 only) skips them as an unknown field and keeps the rest.
+TEST(MsgPlayerRoundTrip, BestScoresAndReadersOnEitherSideOfThem) {
+  MsgPlayer old;
+  ASSERT_EQ(Decode(Hex("82 01 03 03 02 01 D0 01 07"), old), 0);
+  EXPECT_EQ(old.LevelStar, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(old.EndlessMaxScore, 7);
+  EXPECT_TRUE(old.LevelBestScore.empty());
+
+  MsgPlayer without = FullRecord();
+  without.LevelBestScore.clear();
+  const Bytes before = Encode(without);
+  Bytes bytes = Encode(FullRecord());
+  // The older reader sees field 27 as a field it does not know; any unused number does the same.
+  ASSERT_GT(bytes.size(), before.size() + 2);
+  ASSERT_EQ(ToHex(Bytes(bytes.begin() + static_cast<long>(before.size()),
+                        bytes.begin() + static_cast<long>(before.size()) + 2)),
+            "DA 01");
+  bytes[before.size()] = 0xFA;
+  MsgPlayer older;
+  ASSERT_EQ(Decode(bytes, older), 0);
+  EXPECT_EQ(older, without);
 }
 
 TEST(MsgPlayerRoundTrip, WritesAtAnOffset) {
@@ -301,7 +331,7 @@ TEST(MsgPlayerDecode, EveryCutOfAFullRecord) {
       EXPECT_EQ(Encode(p), prefix) << "cut " << cut;
     }
   }
-  EXPECT_EQ(boundaries, 26 + 3) << "one per field and one per further map entry";
+  EXPECT_EQ(boundaries, 27 + 3) << "one per field and one per further map entry";
 }
 
 TEST(MsgPlayerDecode, CutsOfASmallRecord) {

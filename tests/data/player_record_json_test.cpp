@@ -24,6 +24,7 @@ MsgPlayer SampleRecord() {
   level.HorizontalKey = "\xE4\xB8\xAD";
   level.PosBallFirstX = MsgNowLevel::UnscalePosition(PbFunc::EncodeZigZag32(-998));
   p.GoodsCount = {1, 1, 1};
+  p.LevelBestScore = {30, 0, 1200};
   return p;
 }
 
@@ -32,10 +33,10 @@ TEST(PlayerRecordJson, PrintsEveryFieldByItsRecordName) {
   std::vector<std::string> names;
   for (const auto& [name, value] : json.items()) names.push_back(name);
   const std::vector<std::string> expected = {
-      "DataVersion", "Golds",     "Evaluate",       "TotalStars", "AimAssist",      "AddBallsEndTime", "Achievements",
-      "Missions",    "NowDays",   "SevenLogin",     "GiftId",     "GiftEndTime",    "BallList",        "BallShape",
-      "Vip",         "LevelStar", "MaxScore",       "BombCount",  "MultipleCount",  "LandmineCount",   "LastLevel",
-      "LevelInfo",   "DayAward",  "FirstThreeStar", "GoodsCount", "EndlessMaxScore"};
+      "DataVersion", "Golds",     "Evaluate",       "TotalStars", "AimAssist",       "AddBallsEndTime", "Achievements",
+      "Missions",    "NowDays",   "SevenLogin",     "GiftId",     "GiftEndTime",     "BallList",        "BallShape",
+      "Vip",         "LevelStar", "MaxScore",       "BombCount",  "MultipleCount",   "LandmineCount",   "LastLevel",
+      "LevelInfo",   "DayAward",  "FirstThreeStar", "GoodsCount", "EndlessMaxScore", "LevelBestScore"};
   EXPECT_EQ(names, expected);
 
   EXPECT_EQ(json["Golds"], -5);
@@ -46,6 +47,7 @@ TEST(PlayerRecordJson, PrintsEveryFieldByItsRecordName) {
   EXPECT_EQ(json["Vip"].dump(), R"({"EndTime":0,"RewardDays":0})");
   EXPECT_EQ(json["BallList"].dump(), "[1,4]");
   EXPECT_EQ(json["LevelStar"].dump(), "[]");
+  EXPECT_EQ(json["LevelBestScore"].dump(), "[30,0,1200]");
   EXPECT_EQ(json["LevelInfo"].dump(), R"({"LevelUnlock":2,"HorizontalKey":"中","HorizontalValue":"","LevelBall":0,)"
                                       R"("LevelPlaying":0,"Score":0,"PosBallFirstX":-9.98,"PosBallFirstY":0.0,)"
                                       R"("OtherBall":0,"GameState":0})");

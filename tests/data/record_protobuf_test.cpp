@@ -73,6 +73,7 @@ pb::MsgPlayer ToProto(const MsgPlayer& p) {
   out.set_first_three_star(p.FirstThreeStar);
   for (const int v : p.GoodsCount) out.add_goods_count(v);
   out.set_endless_max_score(p.EndlessMaxScore);
+  for (const int v : p.LevelBestScore) out.add_level_best_score(v);
   return out;
 }
 
@@ -135,6 +136,7 @@ TEST(RecordProtobuf, TableOfRecords) {
          p.Golds = 127, p.TotalStars = 128, p.AimAssist = 16383, p.AddBallsEndTime = 16384;
          p.GiftId = (1 << 21) - 1, p.GiftEndTime = 1 << 21, p.EndlessMaxScore = INT_MAX;
          p.LevelStar = {127, 128, 16383, 16384, INT_MAX};
+         p.LevelBestScore = {127, 128, 16383, 16384, INT_MAX};
        }},
       {"present but empty sub-records and strings",
        [](MsgPlayer& p) {
@@ -196,6 +198,7 @@ class RandomRecords {
     FillList(p.BallList);
     FillList(p.LevelStar);
     FillList(p.GoodsCount);
+    FillList(p.LevelBestScore);
     if (Chance(2)) {
       auto& level = p.LevelInfo.emplace();
       for (int* field : {&level.LevelUnlock, &level.LevelBall, &level.LevelPlaying, &level.Score, &level.OtherBall,

@@ -1,10 +1,12 @@
 // The result panel's look follows the result: a won level has the bright box and the gold title,
 // a loss the calm slate look, and the same panel switches back and forth between games. In level
-// mode it shows the level's score under the result.
+// mode it shows the level's score and the best score ever reached on the level, won or lost, with
+// the best's caption gold when this game raised it.
 #include <string>
 
 #include "EndPanelsFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/ControlEndgame.h"
@@ -24,6 +26,14 @@ Shown PanelLook() {
   const auto* panel = root->GetComponent<ControlEndgame>();
   return {edge->color, face->color, panel->txtInfo->color};
 }
+
+engine::Color BestCaptionColour() {
+  return engine::GameObject::Find("PanelCanvas/PanelEndgame/Box/GroupLevelScore/LevelBestCaption")
+      ->GetComponent<engine::UiText>()
+      ->color;
+}
+
+const engine::Color kNewBest = engine::Color::Hex(0xFFC61A);
 
 }  // namespace
 
@@ -52,4 +62,28 @@ TEST_F(ResultLook, ALossIsCalmAWinCelebratesAndBothShowTheLevelsScore) {
   EXPECT_EQ(look.face, PanelParts::kPanel);
   EXPECT_EQ(look.info, PanelParts::kTitle);
   EXPECT_EQ(Result()["labels"]["TxtLevelScore"], "10");
+}
+
+TEST_F(ResultLook, TheBestScoreRisesOnALossOrAWinAndOnlyUpward) {
+  WriteStarLevels(6, 6, 3);
+  StartLevel(6);
+  Record().LevelBestScore = {7};  // level 1's best stays where it is
+  // The game is lost after reaching 40 points: the best of level 6 is 40, a new one.
+  GameControll::instane->score = 40;
+  driver.Call("GameControll", "SkipAds", nullptr);
+  ASSERT_TRUE(driver.Until("result:lose", 1).ok);
+  EXPECT_EQ(Result()["labels"]["TxtLevelScore"], "40");
+  EXPECT_EQ(Result()["labels"]["TxtLevelBest"], "40");
+  EXPECT_EQ(BestCaptionColour(), kNewBest);
+  EXPECT_EQ(Record().LevelBestScore, (std::vector<int>{7, 0, 0, 0, 0, 40}));
+
+  // A win with 10 points keeps the best of 40, without the mark.
+  driver.Click("ButReplay");
+  ASSERT_TRUE(driver.Until("aiming", 2).ok);
+  ShootUp();
+  ASSERT_TRUE(driver.Until("result:win", 15).ok);
+  EXPECT_EQ(Result()["labels"]["TxtLevelScore"], "10");
+  EXPECT_EQ(Result()["labels"]["TxtLevelBest"], "40");
+  EXPECT_NE(BestCaptionColour(), kNewBest);
+  EXPECT_EQ(Record().LevelBestScore, (std::vector<int>{7, 0, 0, 0, 0, 40}));
 }

@@ -1,6 +1,7 @@
 // The booster buttons read at a glance: each icon stands out from its button's face (most of its
 // painted area at 3:1 or more, the contrast asked of graphics), the count badge and the price read
-// as text (4.5:1), and neither the badge nor the price covers any painted pixel of the icon.
+// as text (4.5:1), and neither the badge nor the price covers any painted pixel of the icon. Every
+// button caption of the game reads on its face at 4.5:1 as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,27 +9,21 @@
 #include <stdexcept>
 #include <string>
 
+#include "CaptionContrast.h"
 #include "HudFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "scenes/LevelArt.h"
+#include "scenes/PanelParts.h"
+#include "scenes/PlayField.h"
 
+using caption_contrast::Contrast;
+using caption_contrast::Over;
 using engine::Color;
 
 namespace {
-
-float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
-float Contrast(Color a, Color b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-Color Over(Color top, Color under) {
-  return {top.r * top.a + under.r * (1 - top.a), top.g * top.a + under.g * (1 - top.a),
-          top.b * top.a + under.b * (1 - top.a), 1};
-}
 
 // The object at path under the booster bar, shown or not (a badge hides while its count is 0).
 engine::GameObject& Object(const std::string& path) {
@@ -110,4 +105,41 @@ TEST_F(BoosterButtons, CountAndPriceReadAndLeaveTheIconUncovered) {
     EXPECT_EQ(covered, 0);
     EXPECT_GT(badgeRect.y, iconRect.y) << "the badge belongs at the top of the button";
   }
+}
+
+// The faces the game paints its buttons with and the captions it writes on them.
+TEST(ButtonCaptions, EveryCaptionColourReadsOnEveryFaceItIsWrittenOn) {
+  constexpr Color kWhite = Color::white();
+  constexpr Color kSubline = Color::Hex(0xE8FFF1);  // the menu's play buttons' second line
+  constexpr Color kMenuCaption = PlayField::kLabelColor;
+  constexpr Color kSlate = Color::Hex(0x3A4690);  // the HUD's, the settings' and the boosters' face
+  struct Case {
+    const char* name;
+    Color face, caption;
+  };
+  const Case cases[] = {
+      {"green, white", PlayField::kButtonGreen, kWhite},
+      {"green, second line", PlayField::kButtonGreen, kSubline},
+      {"blue, white", PlayField::kButtonBlue, kWhite},
+      {"purple, white", PlayField::kButtonPurple, kWhite},
+      {"purple, second line", PlayField::kButtonPurple, kSubline},
+      {"orange, white", PanelParts::kOrange, kWhite},
+      {"slate, white", kSlate, kWhite},
+      {"red badge, white", PanelParts::kRed, kWhite},
+      {"slate, menu caption", kSlate, kMenuCaption},
+  };
+  for (const Case& c : cases) EXPECT_GE(Contrast(c.caption, c.face), 4.5f) << c.name;
+}
+
+// Every button the level scene builds (the HUD, the boosters, the pause, result, continue and
+// confirm panels, shown or not) and every dialog the game opens over it.
+TEST_F(BoosterButtons, EveryCaptionOnTheLevelScenesButtonsAndDialogsReads) {
+  StartBetweenTurns();
+  for (const char* dialog : {"Prefab/shop", "Prefab/mission", "Prefab/setting", "Prefab/buyitem", "Prefab/dayaward",
+                             "Prefab/levelselect", "Prefab/language", "Prefab/rate"}) {
+    SCOPED_TRACE(dialog);
+    EXPECT_TRUE(driver.Call("HudCanvas", "ShowUI", {{"path", dialog}}).is_string());
+  }
+  driver.Frames(2);
+  ExpectEveryButtonCaptionReads();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CaptionContrast.h"
 #include "MenuFixture.h"
 #include "config/AchieveType.h"
 #include "config/Configure.h"
@@ -36,6 +37,12 @@ class MainMenu : public MenuFixture {
     WriteBalls({3, 4, 5});
   }
 };
+
+// The menu's play, endless and progress buttons and the daily award over them.
+TEST_F(MainMenu, EveryButtonCaptionReadsOnItsFace) {
+  StartMenu();
+  ExpectEveryButtonCaptionReads();
+}
 
 TEST_F(MainMenu, CountersAndCaptionsComeFromTheRecordInThePlayersLanguage) {
   StartMenu();
