@@ -20,6 +20,7 @@
 #include "play/GameEndless.h"
 #include "play/PlayLayers.h"
 #include "play/WallControl.h"
+#include "player/ScreenBasics.h"
 #include "scenes/GameHud.h"
 #include "scenes/LevelArt.h"
 #include "scenes/LevelScene.h"
@@ -31,6 +32,7 @@
 
 using namespace engine;
 using L = LevelScene;
+using screen_basics::Tr;
 using Material = PlayField::Material;
 
 namespace {
@@ -332,7 +334,7 @@ PlayField::BoosterBar PlayField::BuildBoosterBar(Transform* canvas) {
   // The speed-up sign sits between the recall buttons, under the level's aiming slider (from 196).
   RectTransform* x2 = UiObject("X2", &comeBack->transform(), {0.5f, 0}, {0, 100}, {360, 86});
   AddUiImage(x2->gameObject(), {}, Color::Hex(0xFF9A2E, 0.9f))->cornerRadius = 45;
-  AddUiText(x2->gameObject(), "SPEED UP", 44, Color::white());
+  AddUiText(x2->gameObject(), Tr("SPEED UP"), 44, Color::white());
   x2->gameObject().AddComponent<AutoOff>()->timeOff = 1.2f;
   x2->gameObject().SetActive(false);
   bar.x2 = &x2->gameObject();

@@ -235,6 +235,7 @@ TEST_P(PlayLayout, NothingOverlapsInAnyPlayScreenAndTheBannerKeepsItsPlace) {
   driver.Click("GameHud/SettingPause/Box/ButContinue");
 
   // A flat shot past the brick keeps the volley out long enough for the speed-up sign.
+  TapTipAway();
   Shoot({-5, -5.6f});
   driver.Frames(3);
   Check("level volley", hud_);
