@@ -205,6 +205,7 @@ TEST_F(RenderCacheTest, ABakedTintNeverOutlivesTheSpritesColour) {
       {"a held tint changed for good", {kRed, kRed, kGreen, kGreen, kGreen}, kGreen},
       {"back to a tint baked before", {kRed, kRed, kGreen, kGreen, kRed}, kRed},
       {"back to no tint", {kRed, kRed, kRed, Color::white()}, Color::white()},
+      {"a held see-through tint", {see(kRed, 0.5f), see(kRed, 0.5f), see(kRed, 0.5f)}, faded(0.5f)},
       {"a fade after a held tint", {kRed, kRed, see(kRed, 0.8f), see(kRed, 0.6f), see(kRed, 0.4f)}, faded(0.4f)},
       {"more tints than a picture keeps",
        {kRed, kRed, kGreen, kGreen, kBlue, kBlue, Color::Hex(0xFFFF20), Color::Hex(0xFFFF20), Color::Hex(0x20FFFF),
