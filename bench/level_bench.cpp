@@ -308,7 +308,8 @@ BENCHMARK(BM_LevelRenderedFrame300Balls)->Args({1080, 1920})->Args({540, 960})->
 // The floor for that frame: a plain SDL program on the same software renderer, drawing what the
 // scene draws straight through SDL with everything prepared up front: the background as one
 // texture, 81 bricks, their 81 outlined labels from cached textures, and 300 balls with their
-// trails, every picture already at its drawn size and tinted at the blit.
+// trails, every picture already at its drawn size and in its colour, so every blit is untinted
+// (SDL's fastest), as the game's kept pictures with their baked tints are.
 class PlainSdlFrame {
  public:
   explicit PlainSdlFrame(engine::PixelSize size) : size_(size) {
@@ -322,16 +323,17 @@ class PlainSdlFrame {
         size.width, size.height, engine::Color::Hex(0x0E1330), engine::Color::Hex(0x1B2250)));
     SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
     const int brick = Pixels(PlayTemplates::kBrickSize), ball = Pixels(2 * PlayTemplates::kBallRadius * 1.5f);
-    brick_ = Upload(engine::ProceduralTextures::RoundedRect(brick, brick, brick / 8, engine::Color::white()));
+    brick_ = Upload(engine::ProceduralTextures::RoundedRect(brick, brick, brick / 8, engine::Color::Hex(0xFF9A3D)));
     ball_ = Upload(engine::ProceduralTextures::Disc(ball, engine::Color::white(), ball / 6));
-    trail_ = Upload(engine::ProceduralTextures::VerticalGradient(Pixels(0.6f), Pixels(0.2f), engine::Color::white(),
-                                                                 engine::Color::Hex(0xFFFFFF, 0)));
+    trail_ = Upload(engine::ProceduralTextures::VerticalGradient(
+        Pixels(0.6f), Pixels(0.2f), engine::Color::Hex(0xDDE8FF), engine::Color::Hex(0xDDE8FF, 0)));
     const std::string font = engine::RenderSystem::Active()->fonts().Choose("0", engine::FontWeight::Bold).path;
     fill_ = TTF_OpenFont(font.c_str(), Pixels(0.5f));
     outline_ = TTF_OpenFont(font.c_str(), Pixels(0.5f));
     if (!fill_ || !outline_) return;
     TTF_SetFontOutline(outline_, std::max(1, Pixels(0.04f)));
-    for (int i = 0; i < kBricks; ++i) labels_.push_back({Text(fill_, i), Text(outline_, i)});
+    for (int i = 0; i < kBricks; ++i)
+      labels_.push_back({Text(fill_, i, {255, 255, 255, 255}), Text(outline_, i, {10, 14, 36, 255})});
   }
   ~PlainSdlFrame() {
     for (auto [fill, outline] : labels_) {
@@ -351,17 +353,17 @@ class PlainSdlFrame {
     const int pitch = size_.width / 10, top = size_.height / 4;
     for (int i = 0; i < kBricks; ++i) {
       const int x = pitch / 2 + (i % 9) * pitch, y = top + (i / 9) * pitch;
-      Blit(brick_, x, y, 0xFF9A3D);
+      Blit(brick_, x, y);
       auto [fill, outline] = labels_[static_cast<size_t>(i)];
-      Blit(outline, x, y, 0x0A0E24);
-      Blit(fill, x, y, 0xFFFFFF);
+      Blit(outline, x, y);
+      Blit(fill, x, y);
     }
     for (int i = 0; i < kBalls; ++i) {
       // Spread over the lower field and moving, as a volley is.
       const int x = (i * 37 + frame * 5) % size_.width,
                 y = size_.height / 2 + (i * 53 + frame * 3) % (size_.height / 3);
-      Blit(trail_, x - Pixels(0.3f), y, 0xDDE8FF);
-      Blit(ball_, x, y, 0xFFFFFF);
+      Blit(trail_, x - Pixels(0.3f), y);
+      Blit(ball_, x, y);
     }
   }
 
@@ -376,16 +378,15 @@ class PlainSdlFrame {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
   }
-  SDL_Texture* Text(TTF_Font* font, int i) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::to_string(kStrongBrick - i).c_str(), {255, 255, 255, 255});
+  SDL_Texture* Text(TTF_Font* font, int i, SDL_Color color) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, std::to_string(kStrongBrick - i).c_str(), color);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     return t;
   }
-  void Blit(SDL_Texture* t, int x, int y, unsigned rgb) {
+  void Blit(SDL_Texture* t, int x, int y) {
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    SDL_SetTextureColorMod(t, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
     const SDL_Rect dst{x - w / 2, y - h / 2, w, h};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
   }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "EngineTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SdlSpriteCache.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -182,6 +184,48 @@ TEST_F(RenderCacheTest, KeptPicturesFollowTheSpritesSizeAngleAndPixels) {
     c.change(*bar);
     Frames(1);
     EXPECT_TRUE(Near(At(c.probe), c.expected));
+    GameObject::Destroy(&bar->gameObject());
+  }
+}
+
+TEST_F(RenderCacheTest, ABakedTintNeverOutlivesTheSpritesColour) {
+  const Color background = Color::Hex(0x101828);
+  const auto faded = [&](float alpha) {
+    const auto mix = [&](float from, float to) { return from + (to - from) * alpha; };
+    return Color{mix(background.r, kRed.r), mix(background.g, kRed.g), mix(background.b, kRed.b), 1};
+  };
+  const auto see = [](Color c, float alpha) { return Color{c.r, c.g, c.b, alpha}; };
+  struct Case {
+    const char* name;
+    std::vector<Color> tints;  // one per frame, the last one is checked
+    Color expected;
+  };
+  const Case cases[] = {
+      {"a held tint changed", {kRed, kRed, kRed, kGreen}, kGreen},
+      {"a held tint changed for good", {kRed, kRed, kGreen, kGreen, kGreen}, kGreen},
+      {"back to a tint baked before", {kRed, kRed, kGreen, kGreen, kRed}, kRed},
+      {"back to no tint", {kRed, kRed, kRed, Color::white()}, Color::white()},
+      {"a held see-through tint", {see(kRed, 0.5f), see(kRed, 0.5f), see(kRed, 0.5f)}, faded(0.5f)},
+      {"a fade after a held tint", {kRed, kRed, see(kRed, 0.8f), see(kRed, 0.6f), see(kRed, 0.4f)}, faded(0.4f)},
+      {"more tints than a picture keeps",
+       {kRed, kRed, kGreen, kGreen, kBlue, kBlue, Color::Hex(0xFFFF20), Color::Hex(0xFFFF20), Color::Hex(0x20FFFF),
+        Color::Hex(0x20FFFF), Color::Hex(0xFF20FF), Color::Hex(0xFF20FF), Color::Hex(0x808080), Color::Hex(0x808080),
+        kBlue},
+       kBlue},
+  };
+  const SdlSpriteCache* cache = static_cast<SdlRenderBackend&>(Render().backend()).spriteCache();
+  ASSERT_NE(cache, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera_->backgroundTop = camera_->backgroundBottom = background;
+    const uint64_t baked = cache->tintsBaked();
+    SpriteRenderer* bar = Picture({0, 0}, {8, 3.2f}, c.tints.front());
+    for (const Color& tint : c.tints) {
+      bar->color = tint;
+      Frames(1);
+    }
+    EXPECT_GT(cache->tintsBaked(), baked);  // the held tints were drawn from baked copies
+    EXPECT_TRUE(Near(At({0, 0}), c.expected));
     GameObject::Destroy(&bar->gameObject());
   }
 }

@@ -42,8 +42,10 @@ SDL_Rect PixelBox(Vector2 center, Vector2 size) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), text_(std::make_unique<SdlTextCache>(renderer)) {
-  if (IsSoftware(renderer_)) sprites_ = std::make_unique<SdlSpriteCache>(renderer_);
+    : renderer_(renderer), surface_(surface) {
+  const bool software = IsSoftware(renderer_);
+  text_ = std::make_unique<SdlTextCache>(renderer_, software);
+  if (software) sprites_ = std::make_unique<SdlSpriteCache>(renderer_);
   if (TTF_Init() == 0)
     ttfStarted_ = true;
   else
@@ -225,7 +227,7 @@ void SdlRenderBackend::DrawLine(const LineDraw& line) {
 }
 
 void SdlRenderBackend::DrawText(const TextDraw& text) {
-  const SdlTextCache::Entry* e = text_->Get(text.style, text.text);
+  SdlTextCache::Entry* e = text_->Get(text.style, text.text);
   if (!e) return;
   SetClip(text.clip);
   Vector2 size{static_cast<float>(e->width), static_cast<float>(e->height)};
@@ -239,16 +241,21 @@ void SdlRenderBackend::DrawText(const TextDraw& text) {
     center = {std::round(center.x - size.x / 2) + size.x / 2, std::round(center.y - size.y / 2) + size.y / 2};
   }
   // Upright labels are blitted as they were rasterised; turned ones go through the geometry.
-  auto draw = [&](SDL_Texture* texture, Vector2 at, int w, int h, Color color) {
+  auto draw = [&](bool outline, Vector2 at, int w, int h, Color color) {
+    if (Upright(text.rotation)) {
+      const SDL_Rect dst{static_cast<int>(std::lround(at.x - w / 2.f)), static_cast<int>(std::lround(at.y - h / 2.f)),
+                         w, h};
+      SDL_RenderCopy(renderer_, text_->Tinted(*e, outline, color), nullptr, &dst);
+      return;
+    }
     const Vector2 drawn{static_cast<float>(w), static_cast<float>(h)};
-    if (!BlitUnscaled(texture, w, h, at, drawn, text.rotation, {0, 0, 1, 1}, color))
-      DrawTexturedQuad(texture, at, drawn, text.rotation, {0, 0, 1, 1}, color);
+    DrawTexturedQuad(outline ? e->outline : e->fill, at, drawn, text.rotation, {0, 0, 1, 1}, color);
   };
-  if (e->outline) draw(e->outline, center, e->width, e->height, text.outlineColor);
+  if (e->outline) draw(true, center, e->width, e->height, text.outlineColor);
   // The fill sits fillOffset pixels in from the outline block's top-left corner.
   Vector2 fillOff{e->fillOffset + e->fillWidth / 2.f - size.x / 2, e->fillOffset + e->fillHeight / 2.f - size.y / 2};
   SDL_FPoint fc = Corner(center, fillOff.x, fillOff.y, c, s);
-  draw(e->fill, {fc.x, fc.y}, e->fillWidth, e->fillHeight, text.color);
+  draw(false, {fc.x, fc.y}, e->fillWidth, e->fillHeight, text.color);
 }
 
 Vector2 SdlRenderBackend::MeasureText(const TextStyle& style, std::string_view text) {

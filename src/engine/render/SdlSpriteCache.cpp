@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int kLargestSide = 4096;
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
 }  // namespace
 
@@ -25,7 +24,7 @@ size_t SdlSpriteCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) { budget_.left = maxNewPerFrame; }
 
 SdlSpriteCache::~SdlSpriteCache() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
@@ -46,8 +45,8 @@ bool SdlSpriteCache::Draw(SDL_Texture* source, TextureId sourceId, Vector2 cente
                 degrees};
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    if (madeThisFrame_ >= maxNewPerFrame) return false;
-    ++madeThisFrame_;
+    if (budget_.left <= 0) return false;
+    --budget_.left;
     ++misses_;
     // The turned quad's bounding box, with a pixel of room for the slanted edges.
     const float r = static_cast<float>(degrees) * Mathf::Deg2Rad;
@@ -58,15 +57,14 @@ bool SdlSpriteCache::Draw(SDL_Texture* source, TextureId sourceId, Vector2 cente
     entry.height = static_cast<int>(std::ceil(width * s + height * c)) + (square ? 0 : 2);
     entry.texture = Rasterise(source, key, uv, entry.width, entry.height);
     if (!entry.texture) return false;
-    it = entries_.emplace(key, entry).first;
+    it = entries_.emplace(key, std::move(entry)).first;
   }
   Entry& e = it->second;
   e.lastUsed = frame_;
-  SDL_SetTextureColorMod(e.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(e.texture, Byte(color.a));
+  SDL_Texture* picture = e.tints.Pick(renderer_, e.texture, e.width, e.height, color, frame_, budget_);
   const SDL_Rect dst{static_cast<int>(std::lround(center.x - e.width / 2.f)),
                      static_cast<int>(std::lround(center.y - e.height / 2.f)), e.width, e.height};
-  SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+  SDL_RenderCopy(renderer_, picture, nullptr, &dst);
   return true;
 }
 
@@ -113,15 +111,19 @@ void SdlSpriteCache::Forget(TextureId sourceId) {
 
 void SdlSpriteCache::EndFrame() {
   ++frame_;
-  madeThisFrame_ = 0;
+  budget_.left = maxNewPerFrame;
   const bool full = entries_.size() > maxEntries;
   if (frame_ % 60 != 0 && !full) return;
   const uint64_t idle = full ? 1 : maxIdleFrames;
-  std::erase_if(entries_, [&](auto& item) {
-    if (frame_ - item.second.lastUsed <= idle) return false;
-    SDL_DestroyTexture(item.second.texture);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame_ - it->second.lastUsed > idle) {
+      SDL_DestroyTexture(it->second.texture);
+      it = entries_.erase(it);
+    } else {
+      it->second.tints.DropIdle(frame_, idle);
+      ++it;
+    }
+  }
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 // Pictures drawn at their on-screen size and angle, for SDL's software renderer: its triangle
 // rasteriser costs far more per pixel than its blitter, so a textured quad is rasterised once into
-// a snug texture (turned to the nearest whole degree) and then only blitted, tinted at the blit.
-// Entries unused for a while are dropped at the end of a frame. Owned by SdlRenderBackend.
+// a snug texture (turned to the nearest whole degree) and then only blitted; tints held from frame
+// to frame are baked into copies (SdlTintSet). Entries unused for a while are dropped at the end of
+// a frame. Owned by SdlRenderBackend.
 #include <cstdint>
 #include <unordered_map>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SdlTintSet.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,10 +33,12 @@ class SdlSpriteCache {
 
   size_t size() const { return entries_.size(); }
   uint64_t misses() const { return misses_; }
+  /// Tinted copies made so far.
+  uint64_t tintsBaked() const { return budget_.baked; }
 
   static constexpr uint64_t maxIdleFrames = 120;
   static constexpr size_t maxEntries = 2048;
-  /// New pictures per frame: a picture that changes size every frame (a scale pulse) must not make
+  /// New pictures (and tinted copies) per frame: a picture that changes size every frame (a scale pulse) must not make
   /// hundreds of textures in one frame.
   static constexpr int maxNewPerFrame = 96;
 
@@ -52,6 +56,7 @@ class SdlSpriteCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
+    SdlTintSet tints;
   };
 
   SDL_Texture* Rasterise(SDL_Texture* source, const Key& key, Rect uv, int width, int height);
@@ -59,7 +64,7 @@ class SdlSpriteCache {
   SDL_Renderer* renderer_;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   uint64_t frame_ = 0, misses_ = 0;
-  int madeThisFrame_ = 0;
+  SdlTintBudget budget_;  // new pictures and tinted copies left to make this frame
 };
 
 }  // namespace engine

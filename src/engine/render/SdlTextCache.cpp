@@ -33,7 +33,9 @@ int TtfAlign(TextAlign align) {
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, bool bakeTints) : renderer_(renderer), bakeTints_(bakeTints) {
+  budget_.left = bakeTints_ ? maxBakedPerFrame : 0;
+}
 
 SdlTextCache::~SdlTextCache() {
   for (auto& [key, entry] : entries_) Free(entry);
@@ -83,7 +85,7 @@ SDL_Texture* SdlTextCache::Rasterise(TTF_Font* font, const TextStyle& style, std
   return texture;
 }
 
-const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& style, std::string_view text) {
+SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& style, std::string_view text) {
   if (text.empty() || style.pixelSize < 1) return nullptr;
   std::string key = EntryKey(style, text);
   auto it = entries_.find(key);
@@ -117,12 +119,20 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& style, std::string
     }
   }
   // Failures are cached too, so a broken font logs once instead of every frame.
-  auto [pos, inserted] = entries_.emplace(std::move(key), entry);
+  auto [pos, inserted] = entries_.emplace(std::move(key), std::move(entry));
   return pos->second.fill ? &pos->second : nullptr;
+}
+
+SDL_Texture* SdlTextCache::Tinted(Entry& entry, bool outline, Color color) {
+  SDL_Texture* plain = outline ? entry.outline : entry.fill;
+  SdlTintSet& tints = outline ? entry.outlineTints : entry.fillTints;
+  const int w = outline ? entry.width : entry.fillWidth, h = outline ? entry.height : entry.fillHeight;
+  return tints.Pick(renderer_, plain, w, h, color, frame_, budget_);
 }
 
 void SdlTextCache::EndFrame() {
   ++frame_;
+  budget_.left = bakeTints_ ? maxBakedPerFrame : 0;
   bool full = entries_.size() > maxEntries;
   if (frame_ % 60 != 0 && !full) return;
   uint64_t idle = full ? 1 : maxIdleFrames;
@@ -131,6 +141,8 @@ void SdlTextCache::EndFrame() {
       Free(it->second);
       it = entries_.erase(it);
     } else {
+      it->second.fillTints.DropIdle(frame_, idle);
+      it->second.outlineTints.DropIdle(frame_, idle);
       ++it;
     }
   }
