@@ -68,6 +68,12 @@ void JsonDriver::AddCommands() {
                 {"result", driver_.Call(R::StringField(c, "object"), R::StringField(c, "op"), args, className)}};
   };
   commands_["help"] = [this](const Json&) { return Help(); };
+  // Saves are written off the frame; a tool that reads or copies the data directory asks for this
+  // first, so that every change made so far is on disk before the answer goes.
+  commands_["sync"] = [this](const Json&) {
+    engine::FileWrites::Flush();
+    return Ok();
+  };
   commands_["quit"] = [this](const Json&) {
     // Whoever reads the answer may read the save next: it is on disk before the answer goes.
     engine::FileWrites::Flush();

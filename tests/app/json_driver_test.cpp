@@ -99,14 +99,17 @@ TEST_F(JsonDriverTest, EachCommandAnswersInItsShape) {
   EXPECT_TRUE(json.quitRequested());
 }
 
-// Whoever gets the answer to quit may read the data directory at once: the frame's changes are
-// on disk before it.
-TEST_F(JsonDriverTest, QuitAnswersOnceTheChangedFilesAreOnDisk) {
-  engine::SettingsStore::SetInt("language", 3);
-  EXPECT_EQ(Send(R"({"cmd":"quit"})"), (Json{{"ok", true}}));
-  std::ifstream in(dataDir_ / "settings");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("language=i:3\n"), std::string::npos) << text;
+// Whoever gets the answer to sync or quit may read the data directory at once: the changes made
+// so far are on disk before it, though no frame has ended since.
+TEST_F(JsonDriverTest, SyncAndQuitAnswerOnceTheChangedFilesAreOnDisk) {
+  int language = 2;
+  for (const char* command : {R"({"cmd":"sync"})", R"({"cmd":"quit"})"}) {
+    engine::SettingsStore::SetInt("language", ++language);
+    EXPECT_EQ(Send(command), (Json{{"ok", true}})) << command;
+    std::ifstream in(dataDir_ / "settings");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("language=i:" + std::to_string(language) + "\n"), std::string::npos) << command << text;
+  }
 }
 
 TEST_F(JsonDriverTest, ScreenshotWritesThePictureOrSaysWhyNot) {

@@ -79,15 +79,18 @@ LevelBot::Trial LevelBot::Try(int level, const std::string& savedDir, const std:
       },
       &error);
   if (!edited) throw std::runtime_error(error);
-  GameProcess game(settings_.game, GameArgs(level, scratchDir), settings_.verbose ? scratchDir + "/game.log" : "");
-  if (!game.Until("aiming", 30))
-    throw std::runtime_error("a resumed trial of level " + std::to_string(level) + " does not come to aiming");
-  std::optional<BoardView> start = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
-  if (!start) throw std::runtime_error(error);
-  if (!Launch(game, *start, angle)) return trial;  // no room to aim that way from here
-  trial.outcome = Await(game);
-  std::optional<BoardView> after = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
-  if (after) trial.after = *after;
+  {
+    // The game ends before its folder goes: it writes its log and saves there until it quits.
+    GameProcess game(settings_.game, GameArgs(level, scratchDir), settings_.verbose ? scratchDir + "/game.log" : "");
+    if (!game.Until("aiming", 30))
+      throw std::runtime_error("a resumed trial of level " + std::to_string(level) + " does not come to aiming");
+    std::optional<BoardView> start = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
+    if (!start) throw std::runtime_error(error);
+    if (!Launch(game, *start, angle)) return trial;  // no room to aim that way from here
+    trial.outcome = Await(game);
+    std::optional<BoardView> after = BoardView::FromState(game.Send({{"cmd", "state"}}), &error);
+    if (after) trial.after = *after;
+  }
   fs::remove_all(scratchDir);
   return trial;
 }
@@ -176,6 +179,7 @@ LevelResult LevelBot::Play(int level) {
       std::optional<BoardView> before = BoardView::FromState(live.Send({{"cmd", "state"}}), &error);
       if (!before) throw std::runtime_error(error);
       fs::remove_all(savedDir);
+      live.Send({{"cmd", "sync"}});  // the live record on disk before it is copied
       fs::copy(liveDir, savedDir, fs::copy_options::recursive);
       // The best direction that can be aimed from the live launch point, which the saved one
       // rounds to hundredths.
