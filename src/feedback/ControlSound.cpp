@@ -102,27 +102,35 @@ void ControlSound::Awake() {
 void ControlSound::OnDestroy() { engine::ForgetSingleton(*this, instance); }
 
 void ControlSound::MakeSources() {
-  struct Cue {
-    engine::Handle<AudioSource>& source;
-    const char* name;
-    Samples (*make)();
-  };
-  const std::array<Cue, 10> cues{{{soundStart, "soundStart", &StartCue},
-                                  {soundTouchItem, "soundTouchItem", &TouchItem},
-                                  {soundEndGameFail, "soundEndGameFail", &GameOver},
-                                  {soundWarning, "soundWarning", &Warning},
-                                  {soundButton, "soundButton", &Button},
-                                  {soundWin, "soundWin", &Win},
-                                  {soundTouchBottom, "soundTouchBottom", &TouchBottom},
-                                  {soundBoom, "soundBoom", &Boom},
-                                  {soundPlusBall, "soundPlusBall", &PlusBall},
-                                  {soundLazer, "soundLazer", &Laser}}};
-  for (const Cue& cue : cues) {
-    engine::GameObject* holder = engine::GameObject::Create(cue.name, &transform());
+  const std::array<engine::Handle<AudioSource>*, kCueCount> sources{
+      &soundStart, &soundTouchItem,   &soundEndGameFail, &soundWarning,  &soundButton,
+      &soundWin,   &soundTouchBottom, &soundBoom,        &soundPlusBall, &soundLazer};
+  for (size_t i = 0; i < kCueCount; ++i) {
+    engine::GameObject* holder = engine::GameObject::Create(Cues()[i].name, &transform());
     AudioSource* source = holder->AddComponent<AudioSource>();
-    source->SetClip(engine::AudioClip::Make(cue.name, cue.make()));
-    cue.source = source;
+    source->SetClip(Clip(i));
+    *sources[i] = source;
   }
+}
+
+const std::array<ControlSound::Cue, ControlSound::kCueCount>& ControlSound::Cues() {
+  // Lengths are the cues' own, so that a silent run times them without making a sample.
+  static const std::array<Cue, kCueCount> cues{{{"soundStart", 0.45f, &StartCue},
+                                                {"soundTouchItem", 0.05f, &TouchItem},
+                                                {"soundEndGameFail", 0.7f, &GameOver},
+                                                {"soundWarning", 0.32f, &Warning},
+                                                {"soundButton", 0.03f, &Button},
+                                                {"soundWin", 0.64f, &Win},
+                                                {"soundTouchBottom", 0.25f, &TouchBottom},
+                                                {"soundBoom", 0.5f, &Boom},
+                                                {"soundPlusBall", 0.17f, &PlusBall},
+                                                {"soundLazer", 0.22f, &Laser}}};
+  return cues;
+}
+
+std::shared_ptr<const engine::AudioClip> ControlSound::Clip(size_t index) {
+  const Cue& cue = Cues()[index];
+  return engine::AudioClip::Lazy(cue.name, cue.seconds, cue.make);
 }
 
 void ControlSound::Restart(const engine::Handle<AudioSource>& source) {

@@ -1,12 +1,18 @@
 #pragma once
-// The game's ten sound cues, synthesised when the object is created, each on its own audio
-// source; a few cues are not restarted while they still play. Muting is per source, so a muted
+// The game's ten sound cues, each on its own audio source and synthesised when it is first played
+// (a silent run makes none); a few cues are not restarted while they still play. Muting is per source, so a muted
 // cue still starts, unheard. One component in the start scene, kept for the whole process,
 // reached through `instance`.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 }  // namespace engine
 
@@ -35,6 +41,17 @@ class ControlSound : public engine::Component {
   void PlaySoundEndGameFail();
   void OffSound();
   void OnSound();
+
+  /// A cue: its source's name, its length in seconds and the synthesis of its samples.
+  struct Cue {
+    const char* name;
+    float seconds;
+    std::vector<float> (*make)();
+  };
+  static constexpr size_t kCueCount = 10;
+  static const std::array<Cue, kCueCount>& Cues();
+  /// A fresh clip of the cue at index, not synthesised yet.
+  static std::shared_ptr<const engine::AudioClip> Clip(size_t index);
 
  private:
   void MakeSources();

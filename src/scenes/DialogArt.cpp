@@ -119,25 +119,25 @@ Image PersonImage() {
 }  // namespace
 
 Sprite DialogArt::CoinPile() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/coinpile", [] { return CoinPileImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/coinpile", {256, 256}, [] { return CoinPileImage(); });
 }
 
 Sprite DialogArt::Video() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/video", [] { return VideoImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/video", {96, 96}, [] { return VideoImage(); });
 }
 
 Sprite DialogArt::Check() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/check", [] { return CheckImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/check", {96, 96}, [] { return CheckImage(); });
 }
 
 Sprite DialogArt::Globe() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/globe", [] { return GlobeImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/globe", {128, 128}, [] { return GlobeImage(); });
 }
 
 Sprite DialogArt::Cloud() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/cloud", [] { return CloudImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/cloud", {128, 128}, [] { return CloudImage(); });
 }
 
 Sprite DialogArt::Person() {
-  return A::Cached(kPixelsPerUnit, "Dialogs/person", [] { return PersonImage(); });
+  return A::Cached(kPixelsPerUnit, "Dialogs/person", {128, 128}, [] { return PersonImage(); });
 }

@@ -86,21 +86,22 @@ Image HeartImage() {
 }  // namespace
 
 Sprite EndPanelArt::Coin() {
-  return A::Cached(kPixelsPerUnit, "EndPanels/coin", [] { return CoinImage(); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/coin", {128, 128}, [] { return CoinImage(); });
 }
 
 Sprite EndPanelArt::CloseCross() {
-  return A::Cached(kPixelsPerUnit, "EndPanels/cross", [] { return CrossImage(); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/cross", {96, 96}, [] { return CrossImage(); });
 }
 
 Sprite EndPanelArt::Rays() {
-  return A::Cached(kPixelsPerUnit, "EndPanels/rays", [] { return RaysImage(); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/rays", {256, 256}, [] { return RaysImage(); });
 }
 
 Sprite EndPanelArt::Ring() {
-  return A::Cached(kPixelsPerUnit, "EndPanels/ring", [] { return ProceduralTextures::Ring(512, 52, Color::white()); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/ring", {512, 512},
+                   [] { return ProceduralTextures::Ring(512, 52, Color::white()); });
 }
 
 Sprite EndPanelArt::Heart() {
-  return A::Cached(kPixelsPerUnit, "EndPanels/heart", [] { return HeartImage(); });
+  return A::Cached(kPixelsPerUnit, "EndPanels/heart", {128, 128}, [] { return HeartImage(); });
 }

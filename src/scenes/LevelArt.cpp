@@ -126,14 +126,15 @@ Image GlowLineImage() {
 }  // namespace
 
 Sprite LevelArt::Star(bool lit) {
-  return A::Cached(kPixelsPerUnit, lit ? "Level/starOn" : "Level/starOff", [lit] { return StarImage(lit); });
+  return A::Cached(kPixelsPerUnit, lit ? "Level/starOn" : "Level/starOff", {128, 128},
+                   [lit] { return StarImage(lit); });
 }
 
 Sprite LevelArt::Button() {
   constexpr int kSide = 256;
   constexpr float kRadius = 60;
   constexpr float kBorder = kRadius + 4;
-  Sprite face = A::Cached(kPixelsPerUnit, "Level/button", [] {
+  Sprite face = A::Cached(kPixelsPerUnit, "Level/button", {kSide, kSide}, [] {
     return ProceduralTextures::RoundedRect(kSide, kSide, kRadius, Color::white(), 0.3f, 0.25f);
   });
   face.border = {kBorder, kBorder, kBorder, kBorder};
@@ -151,18 +152,18 @@ Image LevelArt::BoosterIconImage(int index) {
 Sprite LevelArt::BoosterIcon(int index) {
   static constexpr const char* kNames[] = {"Level/bomb", "Level/multiple", "Level/landmine"};
   const int i = index < 0 || index > 2 ? 2 : index;
-  return A::Cached(kPixelsPerUnit, kNames[i], [i] { return BoosterIconImage(i); });
+  return A::Cached(kPixelsPerUnit, kNames[i], {128, 128}, [i] { return BoosterIconImage(i); });
 }
 
 Sprite LevelArt::WarningBand() {
-  return A::Cached(kPixelsPerUnit, "Level/warning", [] { return WarningBandImage(); });
+  return A::Cached(kPixelsPerUnit, "Level/warning", {8, 128}, [] { return WarningBandImage(); });
 }
 
 Sprite LevelArt::Disc() {
-  return A::Cached(kPixelsPerUnit, "Level/disc",
+  return A::Cached(kPixelsPerUnit, "Level/disc", {96, 96},
                    [] { return ProceduralTextures::Disc(96, Color::white(), 10, Color::Hex(0xFFFFFF, 0.6f)); });
 }
 
 Sprite LevelArt::GlowLine() {
-  return A::Cached(kPixelsPerUnit, "Level/glowLine", [] { return GlowLineImage(); });
+  return A::Cached(kPixelsPerUnit, "Level/glowLine", {8, 32}, [] { return GlowLineImage(); });
 }

@@ -53,25 +53,25 @@ Image GlowImage() {
 }  // namespace
 
 Sprite LevelSelectArt::Backdrop() {
-  return A::Cached(1, "Select/backdrop", [] {
+  return A::Cached(1, "Select/backdrop", {4, 256}, [] {
     return ProceduralTextures::VerticalGradient(4, 256, Color::Hex(0x0E1330), Color::Hex(0x1B2250));
   });
 }
 
 Sprite LevelSelectArt::CellOpen() {
-  return A::Cached(kPixelsPerUnit, "Select/cellOpen",
+  return A::Cached(kPixelsPerUnit, "Select/cellOpen", {128, 128},
                    [] { return ProceduralTextures::RoundedRect(128, 128, 16, Color::Hex(0x3D8BFF), 0.35f, 0.3f); });
 }
 
 Sprite LevelSelectArt::CellLocked() {
-  return A::Cached(kPixelsPerUnit, "Select/cellLocked",
+  return A::Cached(kPixelsPerUnit, "Select/cellLocked", {128, 128},
                    [] { return ProceduralTextures::RoundedRect(128, 128, 16, Color::Hex(0x3A4064), 0.12f, 0.3f); });
 }
 
 Sprite LevelSelectArt::Lock() {
-  return A::Cached(kPixelsPerUnit, "Select/lock", [] { return LockImage(); });
+  return A::Cached(kPixelsPerUnit, "Select/lock", {128, 128}, [] { return LockImage(); });
 }
 
 Sprite LevelSelectArt::Glow() {
-  return A::Cached(kPixelsPerUnit, "Select/glow", [] { return GlowImage(); });
+  return A::Cached(kPixelsPerUnit, "Select/glow", {160, 160}, [] { return GlowImage(); });
 }

@@ -103,25 +103,25 @@ Image MedalImage() {
 }  // namespace
 
 Sprite MenuArt::Bag() {
-  return A::Cached(kPixelsPerUnit, "Menu/bag", [] { return BagImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/bag", {kSize, kSize}, [] { return BagImage(); });
 }
 
 Sprite MenuArt::Cup() {
-  return A::Cached(kPixelsPerUnit, "Menu/cup", [] { return CupImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/cup", {kSize, kSize}, [] { return CupImage(); });
 }
 
 Sprite MenuArt::Tiles() {
-  return A::Cached(kPixelsPerUnit, "Menu/tiles", [] { return TilesImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/tiles", {kSize, kSize}, [] { return TilesImage(); });
 }
 
 Sprite MenuArt::Infinity() {
-  return A::Cached(kPixelsPerUnit, "Menu/infinity", [] { return InfinityImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/infinity", {kSize, kSize}, [] { return InfinityImage(); });
 }
 
 Sprite MenuArt::Checklist() {
-  return A::Cached(kPixelsPerUnit, "Menu/checklist", [] { return ChecklistImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/checklist", {kSize, kSize}, [] { return ChecklistImage(); });
 }
 
 Sprite MenuArt::Medal() {
-  return A::Cached(kPixelsPerUnit, "Menu/medal", [] { return MedalImage(); });
+  return A::Cached(kPixelsPerUnit, "Menu/medal", {kSize, kSize}, [] { return MedalImage(); });
 }

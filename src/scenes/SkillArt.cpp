@@ -49,6 +49,6 @@ Image Undo() {
 
 }  // namespace
 
-engine::Sprite SkillArt::RecallIcon() { return A::Cached(kPixelsPerUnit, "Skill/recall", Recall); }
+engine::Sprite SkillArt::RecallIcon() { return A::Cached(kPixelsPerUnit, "Skill/recall", {kSize, kSize}, Recall); }
 
-engine::Sprite SkillArt::UndoIcon() { return A::Cached(kPixelsPerUnit, "Skill/undo", Undo); }
+engine::Sprite SkillArt::UndoIcon() { return A::Cached(kPixelsPerUnit, "Skill/undo", {kSize, kSize}, Undo); }

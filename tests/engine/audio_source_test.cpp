@@ -1,5 +1,6 @@
-// Audio sources on the silent backend (is playing over game time, mute, restart, loop, stop) and
-// the fallback of the SDL mixer backend when there is no sound device.
+// Audio sources on the silent backend (is playing over game time, mute, restart, loop, stop), clips
+// synthesised on first play (never on the silent backend) and the fallback of the SDL mixer backend
+// when there is no sound device.
 #include <cstdlib>
 
 #include "EngineTest.h"
@@ -96,6 +97,24 @@ TEST_F(AudioSourceTest, APausedGameHoldsItsSoundsWhereTheyAre) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, ALazyClipPlaysSilentlyForItsLengthWithoutBeingSynthesised) {
+  int made = 0;
+  auto* source = GameObject::Create("sound")->AddComponent<AudioSource>();
+  source->SetClip(AudioClip::Lazy("lazy", 0.5f, [&made] {
+    ++made;
+    return AudioSynth::Tone(440, 0.5f);
+  }));
+  source->Play();
+  Run(0.45f);
+  EXPECT_TRUE(source->isPlaying());
+  Run(0.1f);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(made, 0) << "the silent backend needs the length alone";
+  EXPECT_EQ(source->clip()->samples().size(), 22050u);
+  EXPECT_EQ(source->clip()->samples().size(), 22050u);
+  EXPECT_EQ(made, 1) << "made once, when first asked for";
+}
+
 TEST(SilentAudioBackendTest, ChannelsAreReusedAndStartSilentAtFullVolume) {
   double now = 0;
   SilentAudioBackend backend([&] { return now; });
@@ -140,8 +159,14 @@ TEST(SdlMixerAudioBackendTest, OnADeviceEachSourcePlaysOnItsOwnChannel) {
     SdlMixerAudioBackend backend;
     int a = backend.AcquireChannel(), b = backend.AcquireChannel();
     ASSERT_TRUE(backend.hasDevice());
-    auto loop = AudioClip::Make("loop", AudioSynth::Tone(300, 0.5f));
+    int made = 0;
+    auto loop = AudioClip::Lazy("loop", 0.5f, [&made] {
+      ++made;
+      return AudioSynth::Tone(300, 0.5f);
+    });
+    EXPECT_EQ(made, 0);
     backend.Play(a, loop, true);
+    EXPECT_EQ(made, 1) << "synthesised on its first play";
     backend.Play(b, loop, true);
     backend.SetVolume(b, 0);
     EXPECT_TRUE(backend.IsPlaying(a));
@@ -152,6 +177,7 @@ TEST(SdlMixerAudioBackendTest, OnADeviceEachSourcePlaysOnItsOwnChannel) {
     backend.ReleaseChannel(b);
     EXPECT_EQ(backend.AcquireChannel(), b);
     EXPECT_FALSE(backend.IsPlaying(b));
+    EXPECT_EQ(made, 1) << "the converted clip is kept for later plays";
   }
   unsetenv("SDL_AUDIODRIVER");
 }

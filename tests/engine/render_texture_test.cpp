@@ -1,7 +1,7 @@
 // Pictures from files are decoded when first drawn, not when loaded: the size comes from the PNG
 // header, a drawing backend decodes a picture once, a headless run decodes nothing until a
 // screenshot, which still draws every picture, and a file whose body is damaged draws clear with
-// one log line.
+// one log line. Pictures painted by code wait the same way, and are painted once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -173,6 +173,62 @@ TEST_F(TextureDecodeTest, HeadlessFramesDecodeNothingAndAScreenshotStillDrawsEve
   EXPECT_EQ(counter->submits, 1);
   ASSERT_TRUE(RenderSystem::Active()->CaptureFrame());
   EXPECT_EQ(Decoded(), 2) << "pixels are not kept beside the textures: each screenshot decodes again";
+}
+
+// A painted picture of one colour that counts its paintings.
+Texture* Painted(const std::string& name, PixelSize size, Color color, int& paintings) {
+  return RenderSystem::Active()->PaintedTexture(name, size, [size, color, &paintings] {
+    ++paintings;
+    return Image(size.width, size.height, color);
+  });
+}
+
+TEST_F(TextureDecodeTest, APaintedPictureIsPaintedWhenFirstDrawnAndOnlyOnce) {
+  struct Case {
+    const char* what;
+    bool drawing;  // a drawing backend, else headless
+  };
+  for (const Case& c : {Case{"drawn frames", true}, Case{"headless", false}}) {
+    SCOPED_TRACE(c.what);
+    c.drawing ? UseOffscreen() : UseDiscarding();
+    RenderSystem& render = *RenderSystem::Active();
+    int paintings = 0, others = 0;
+    Texture* red = Painted("painted/red", {4, 2}, kRed, paintings);
+    EXPECT_EQ(red->width(), 4) << "the size is known before the picture is painted";
+    Painted("painted/unseen", {4, 4}, kBlue, others);
+    Frames(2);
+    EXPECT_EQ(paintings, 0) << "not painted before it is drawn";
+    Show(red);
+    Frames(3);
+    EXPECT_EQ(paintings, c.drawing ? 1 : 0) << "painted by the first drawn frame; headless frames draw nothing";
+    EXPECT_EQ(Painted("painted/red", {8, 8}, kGreen, others), red) << "one picture, one painter, per name";
+    for (int shot = 0; shot < 2; ++shot) {
+      std::optional<Image> frame = render.CaptureFrame();
+      ASSERT_TRUE(frame);
+      EXPECT_TRUE(Near(Middle(*frame), kRed)) << "screenshot " << shot;
+    }
+    EXPECT_EQ(paintings, 1) << "painted once however often it is drawn";
+    EXPECT_EQ(others, 0) << "neither the picture never drawn nor the second painter ran";
+    EXPECT_EQ(render.paintedPictureCount(), 1);
+    EXPECT_EQ(Decoded(), 0) << "painted pictures are not decoded";
+  }
+}
+
+TEST_F(TextureDecodeTest, APictureThatPaintsAnotherSizeThanItsOwnDrawsClearWithOneLogLine) {
+  UseOffscreen();
+  int paintings = 0;
+  Texture* wrong = RenderSystem::Active()->PaintedTexture("painted/wrong", {6, 6}, [&paintings] {
+    ++paintings;
+    return Image(3, 9, kRed);
+  });
+  Show(wrong);
+  Frames(3);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(wrong->width(), 6) << "sprites were cut to the size given";
+  EXPECT_EQ(problems_.size(), 1u);
+  std::optional<Image> frame = RenderSystem::Active()->CaptureFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(Near(Middle(*frame), kRed));
 }
 
 TEST_F(TextureDecodeTest, AFileDamagedAfterItsHeaderDrawsClearAndIsLoggedOnce) {

@@ -1,8 +1,10 @@
 // The sound switch over the ten cues: a flip mutes or unmutes every cue at once, and a switch set
-// before the cues exist reaches them when a play scene applies it.
+// before the cues exist reaches them when a play scene applies it. Each cue's length, given up front
+// so that a silent run makes no samples, is the length its synthesis makes.
 #include <vector>
 
 #include "engine/EngineTest.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "feedback/ControlSound.h"
@@ -46,6 +48,17 @@ TEST_F(SoundSwitchTest, ASwitchFlippedBeforeTheCuesExistReachesThemWhenApplied) 
   SoundSwitch::ApplySound();
   EXPECT_EQ(Muted(cues), kAllMuted);
   EXPECT_TRUE(problems_.empty());
+}
+
+TEST(ControlSoundCues, EachCueLastsAsLongAsItsSynthesis) {
+  for (size_t i = 0; i < ControlSound::kCueCount; ++i) {
+    const ControlSound::Cue& cue = ControlSound::Cues()[i];
+    SCOPED_TRACE(cue.name);
+    const auto clip = ControlSound::Clip(i);
+    EXPECT_FLOAT_EQ(clip->length(), cue.seconds);
+    const float made = static_cast<float>(clip->samples().size()) / engine::AudioClip::kSampleRate;
+    EXPECT_NEAR(made, cue.seconds, 0.001f) << "a silent run would time the cue wrongly";
+  }
 }
 
 }  // namespace

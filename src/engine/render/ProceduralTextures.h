@@ -1,7 +1,7 @@
 #pragma once
 // Pictures drawn by our own code, antialiased and crisp: the game's bricks, balls, rings and UI
-// panels are made from these at start-up (and by the sprite tools). Each function returns an
-// Image; RenderSystem::CreateTexture turns it into a texture. Sizes are in pixels.
+// panels are made from these when first drawn (and by the sprite tools). Each function returns an
+// Image; RenderSystem::PaintedTexture paints it when first drawn. Sizes are in pixels.
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
 

@@ -83,8 +83,14 @@ Texture* RenderSystem::CreateTexture(const std::string& name, Image image) {
   texture.id_ = 0;
   texture.size_ = {image.width(), image.height()};
   texture.filePath_.clear();
+  texture.paint_ = nullptr;
   texture.pending_ = std::move(image);
   return &texture;
+}
+
+Texture* RenderSystem::PaintedTexture(const std::string& name, PixelSize size, std::function<Image()> paint) {
+  if (Texture* known = FindTexture(name)) return known;
+  return textures_.emplace(name, std::make_unique<Texture>(name, size, std::move(paint))).first->second.get();
 }
 
 TextureId RenderSystem::Upload(const Texture& texture) {
@@ -92,9 +98,23 @@ TextureId RenderSystem::Upload(const Texture& texture) {
   // The null backend draws nothing: it needs the size alone, and a made picture stays for screenshots.
   if (auto* null = dynamic_cast<NullRenderBackend*>(backend_.get()))
     return texture.id_ = null->CreateSizedTexture(texture.size_);
-  const Image pixels = texture.pending_ ? std::move(*texture.pending_) : Decode(texture);
+  const Image pixels = texture.pending_ ? std::move(*texture.pending_)
+                       : texture.paint_ ? Paint(texture)
+                                        : Decode(texture);
   texture.pending_.reset();
   return texture.id_ = backend_->CreateTexture(pixels);
+}
+
+Image RenderSystem::Paint(const Texture& texture) {
+  ++paintedPictures_;
+  Image image = texture.paint_();
+  texture.paint_ = nullptr;
+  if (image.width() == texture.width() && image.height() == texture.height()) return image;
+  // Sprites were cut to the size given up front: a picture of another size would draw stretched.
+  Log::Error("render: picture " + texture.name() + " was painted at " + std::to_string(image.width()) + "x" +
+             std::to_string(image.height()) + " instead of " + std::to_string(texture.width()) + "x" +
+             std::to_string(texture.height()) + "; drawn clear");
+  return Image(texture.width(), texture.height());
 }
 
 Image RenderSystem::Decode(const Texture& texture) {
@@ -113,7 +133,8 @@ Texture* RenderSystem::FindTexture(const std::string& nameOrPath) const {
 }
 
 Texture* RenderSystem::DotTexture() {
-  if (!dot_) dot_ = CreateTexture("engine/dot", ProceduralTextures::Disc(32, Color::white(), 0));
+  if (!dot_)
+    dot_ = PaintedTexture("engine/dot", {32, 32}, [] { return ProceduralTextures::Disc(32, Color::white(), 0); });
   return dot_;
 }
 
@@ -433,7 +454,11 @@ std::optional<Image> RenderSystem::CaptureFrame() {
   RenderBackend& target = *offscreen;
   RenderPass pass = MakePass(target, [&](const Texture* t) {
     auto [it, fresh] = uploaded.try_emplace(t, 0);
-    if (fresh) it->second = target.CreateTexture(t->pending_ ? *t->pending_ : Decode(*t));
+    if (fresh) {
+      // A painted picture is kept once painted, as a made one is; a file is read again each time.
+      if (t->paint_) t->pending_ = Paint(*t);
+      it->second = target.CreateTexture(t->pending_ ? *t->pending_ : Decode(*t));
+    }
     return it->second;
   });
   // The screen is submitted again so that labels fit their boxes by the fonts that draw them, not

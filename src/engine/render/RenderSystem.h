@@ -68,6 +68,12 @@ class RenderSystem {
   /// A texture from pixels (procedural sprites) under a name, uploaded when first drawn; a second
   /// call with the same name replaces the pixels of the first and returns the same Texture object.
   Texture* CreateTexture(const std::string& name, Image image);
+  /// A picture of that size under a name, painted by paint() when it is first drawn (headless:
+  /// when a screenshot first draws it, kept for the next). A name already known keeps its first
+  /// picture, so that a picture shared by many is painted once.
+  Texture* PaintedTexture(const std::string& name, PixelSize size, std::function<Image()> paint);
+  /// Pictures painted so far.
+  int paintedPictureCount() const { return paintedPictures_; }
   /// Pictures decoded from files so far (at first draw, and again for each headless screenshot).
   int decodedPictureCount() const { return decodedPictures_; }
   /// A texture created or loaded before under that name or path; nullptr otherwise.
@@ -152,6 +158,8 @@ class RenderSystem {
   TextureId Upload(const Texture& texture);
   /// The pixels of a texture that was read from a file, decoded now; clear pixels when they cannot be.
   Image Decode(const Texture& texture);
+  /// The pixels of a painted texture, painted now (and its painter let go).
+  Image Paint(const Texture& texture);
   TextStyle ScreenTextStyle(const std::string& text, float fontSize, FontWeight weight, float outline, float wrapWidth,
                             TextAlign align, float scale);
   void ReleaseTextures();
@@ -166,6 +174,7 @@ class RenderSystem {
   std::unordered_set<std::string> unreadable_;
   Texture* dot_ = nullptr;
   int decodedPictures_ = 0;
+  int paintedPictures_ = 0;
   std::vector<Handle<Renderer>> renderers_;
   uint64_t nextCreationIndex_ = 1;
   std::vector<std::string> sortingLayers_{"Default"};

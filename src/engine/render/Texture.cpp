@@ -8,4 +8,7 @@ Texture::Texture(std::string name, PixelSize size, std::string filePath)
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)), size_{image.width(), image.height()}, pending_(std::move(image)) {}
 
+Texture::Texture(std::string name, PixelSize size, std::function<Image()> paint)
+    : name_(std::move(name)), size_(size), paint_(std::move(paint)) {}
+
 }  // namespace engine

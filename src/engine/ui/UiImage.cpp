@@ -136,13 +136,10 @@ Sprite UiImage::PanelSprite(UiDrawContext& context, const UiFrame& frame, const 
   float radius = std::min(cornerRadius, std::min(r.width, r.height) / 2);
   int texRadius = std::max(1, static_cast<int>(std::lround(radius * context.pixelsPerUnit * 2)));
   std::string name = "ui/panel/" + std::to_string(texRadius);
-  Texture* texture = context.system.FindTexture(name);
-  if (!texture) {
-    int side = 2 * texRadius + 4;
-    texture = context.system.CreateTexture(
-        name, ProceduralTextures::FlatRoundedRect(side, side, static_cast<float>(texRadius), Color::white()));
-  }
-  Sprite s = Sprite::Whole(texture);
+  const int side = 2 * texRadius + 4;
+  Sprite s = Sprite::Whole(context.system.PaintedTexture(name, {side, side}, [side, texRadius] {
+    return ProceduralTextures::FlatRoundedRect(side, side, static_cast<float>(texRadius), Color::white());
+  }));
   float b = static_cast<float>(texRadius + 1);
   s.border = {b, b, b, b};
   borderScale = 0.5f * scale;

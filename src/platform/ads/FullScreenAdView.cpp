@@ -24,9 +24,9 @@ Sprite Gradient(const HouseAd& ad) {
   RenderSystem* render = RenderSystem::Active();
   if (!render) return {};
   const std::string name = "ads/backdrop/" + ad.name;
-  Texture* texture = render->FindTexture(name);
-  if (!texture) texture = render->CreateTexture(name, ProceduralTextures::VerticalGradient(4, 256, ad.top, ad.bottom));
-  return Sprite::Whole(texture);
+  return Sprite::Whole(render->PaintedTexture(name, {4, 256}, [top = ad.top, bottom = ad.bottom] {
+    return ProceduralTextures::VerticalGradient(4, 256, top, bottom);
+  }));
 }
 
 }  // namespace

@@ -103,9 +103,8 @@ engine::Sprite DiscSprite() {
   engine::RenderSystem* render = engine::RenderSystem::Active();
   if (!render) return {};
   const char* name = "ads/disc";
-  engine::Texture* texture = render->FindTexture(name);
-  if (!texture) texture = render->CreateTexture(name, engine::ProceduralTextures::Disc(256, Color::white()));
-  return engine::Sprite::Whole(texture);
+  return engine::Sprite::Whole(
+      render->PaintedTexture(name, {256, 256}, [] { return engine::ProceduralTextures::Disc(256, Color::white()); }));
 }
 
 const std::vector<HouseAd>& Catalogue() {
