@@ -3,15 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 #include "content/EndlessModeConfig.h"
-#include "engine/core/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (engine::Log::SetSink([](engine::LogLevel, const std::string&) {}), true);
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const EndlessModeConfig& floor : EndlessModeConfig::ReadTable(text)) {
     const auto maps = floor.Maps();

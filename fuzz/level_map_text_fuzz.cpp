@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "content/LevelMapText.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ void CheckSection(std::string_view file, int level) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (engine::Log::SetSink([](engine::LogLevel, const std::string&) {}), true);
-  (void)quiet;
   if (size < 1) return 0;
   // The first byte picks the level, so that ordinary levels and multiples of 100 both come up.
   const int level = data[0] % 2 ? 100 * (1 + data[0] / 64) : 1 + data[0] / 2;
