@@ -118,6 +118,11 @@ bool StartGame(benchmark::State& state, const RunFolder& folder, int level, bool
     Fail(state, "the level did not start");
     return false;
   }
+  // Level 1 opens with its tip, and a press on it only closes it: the bench's first shot must fly.
+  if (driver.Until("object:Tutorial", 0).ok) {
+    driver.Pointer(Driver::PointerPhase::Down, {0, 0});
+    driver.Pointer(Driver::PointerPhase::Up, {0, 0});
+  }
   return true;
 }
 
