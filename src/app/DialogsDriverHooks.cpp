@@ -8,6 +8,7 @@
 #include "app/CounterCopyJson.h"
 #include "app/DriverConditions.h"
 #include "app/DriverError.h"
+#include "app/DriverHookParts.h"
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
@@ -33,16 +34,14 @@ using J = PlayStateJson;
 
 namespace {
 
+using driver_hooks::Shown;
+
 json Picture(const engine::Handle<engine::UiImage>& image) {
   const std::string path = DialogFill::PicturePath(image.get());
   return path.empty() ? json() : json(path);
 }
 
 json Text(const engine::Handle<engine::UiText>& label) { return label ? json(label->text) : json(); }
-
-json Shown(const engine::Handle<engine::GameObject>& object) {
-  return object ? json(object->activeInHierarchy()) : json();
-}
 
 std::string CellState(const CellShopBall& cell) {
   if (cell.IsUsed()) return "used";

@@ -4,6 +4,7 @@
 
 #include "app/DriverConditions.h"
 #include "app/DriverError.h"
+#include "app/DriverHookParts.h"
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
@@ -25,6 +26,8 @@ using J = PlayStateJson;
 
 namespace {
 
+using driver_hooks::Shown;
+
 struct Panels {
   const engine::GameObject* endgame = nullptr;
   const engine::GameObject* continueOffer = nullptr;
@@ -38,10 +41,6 @@ Panels ScenePanels() {
 }
 
 bool IsOpen(const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); }
-
-json Shown(const engine::Handle<engine::GameObject>& object) {
-  return object ? json(object->activeInHierarchy()) : json();
-}
 
 json ContinueState(const ControlContinue& offer) {
   json labels = json::object();

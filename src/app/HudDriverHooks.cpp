@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DriverConditions.h"
+#include "app/DriverHookParts.h"
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -29,25 +29,16 @@ using J = PlayStateJson;
 
 namespace {
 
+using driver_hooks::RegisterOps;
+using driver_hooks::Shown;
+using driver_hooks::SpriteName;
+
 bool IsOpen(const engine::Component* panel) { return panel && panel->gameObject().activeInHierarchy(); }
 
 // The HUD's panels are built under its dialog layer, one of each kind.
 template <class T>
 const T* Panel(const BackDeviceGame& hud) {
   return hud.gameObject().GetComponentInChildren<T>(true);
-}
-
-// "Sprites/AimAssistGold" for a picture loaded from the assets; null when the image shows none.
-json SpriteName(const engine::Handle<engine::UiImage>& image) {
-  if (!image || !image->sprite.texture) return nullptr;
-  std::string name = image->sprite.texture->name();
-  if (const size_t at = name.rfind("Sprites/"); at != std::string::npos) name = name.substr(at);
-  if (name.ends_with(".png")) name.resize(name.size() - 4);
-  return name;
-}
-
-json Shown(const engine::Handle<engine::GameObject>& object) {
-  return object ? json(object->activeInHierarchy()) : json();
 }
 
 // The open HUD panels, back to front.
@@ -119,11 +110,6 @@ json HudState() {
       {"pictures", {{"AddBallsImg", SpriteName(hud->AddBallsImg)}, {"AimAssistImg", SpriteName(hud->AimAssistImg)}}},
       {"mission", MissionState(*hud)},
       {"howto", howto ? HowtoState(*howto) : json()}};
-}
-
-template <class T>
-void RegisterOps(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
-  for (const auto& [name, op] : ops) DriverOps::Register<T>(className, name, [op](T& t) { (t.*op)(); });
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DriverConditions.h"
+#include "app/DriverHookParts.h"
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "app/PlayStateJson.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "play/GameControll.h"
@@ -22,14 +22,8 @@ using J = PlayStateJson;
 
 namespace {
 
-// "Sprites/AimAssistGold" for a picture loaded from the assets; null when the image shows none.
-json SpriteName(const engine::Handle<engine::UiImage>& image) {
-  if (!image || !image->sprite.texture) return nullptr;
-  std::string name = image->sprite.texture->name();
-  if (const size_t at = name.rfind("Sprites/"); at != std::string::npos) name = name.substr(at);
-  if (name.ends_with(".png")) name.resize(name.size() - 4);
-  return name;
-}
+using driver_hooks::RegisterOps;
+using driver_hooks::SpriteName;
 
 json Labels(const MainScript& menu) {
   json labels = json::object();
@@ -75,11 +69,6 @@ json MenuState() {
           {"missionTabId", menu->missionTabId},
           {"dialogs", dialogs},
           {"exit", ExitState(*menu)}};
-}
-
-template <class T>
-void RegisterOps(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
-  for (const auto& [name, op] : ops) DriverOps::Register<T>(className, name, [op](T& t) { (t.*op)(); });
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "app/CounterCopyJson.h"
 #include "app/DriverConditions.h"
 #include "app/DriverError.h"
+#include "app/DriverHookParts.h"
 #include "app/DriverOps.h"
 #include "app/DriverState.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -27,22 +27,13 @@ using nlohmann::json;
 
 namespace {
 
+using driver_hooks::RegisterOps;
+using driver_hooks::Shown;
+using driver_hooks::SpriteName;
+
 template <class T>
 json Text(const engine::Handle<T>& label) {
   return label ? json(label->text) : json();
-}
-
-json Shown(const engine::Handle<engine::GameObject>& object) {
-  return object ? json(object->activeInHierarchy()) : json();
-}
-
-// "Sprites/tab" for a picture loaded from the assets; null when the image shows none.
-json SpriteName(const engine::Handle<engine::UiImage>& image) {
-  if (!image || !image->sprite.texture) return nullptr;
-  std::string name = image->sprite.texture->name();
-  if (const size_t at = name.rfind("Sprites/"); at != std::string::npos) name = name.substr(at);
-  if (name.ends_with(".png")) name.resize(name.size() - 4);
-  return name;
 }
 
 json Interactable(const engine::Handle<engine::Button>& button) {
@@ -150,11 +141,6 @@ CellPager& PagerOf(UIMission& d, const json& args) {
   CellPager* pager = tab == 1 ? d.missionPager.get() : tab == 2 ? d.achievePager.get() : nullptr;
   if (!pager) throw DriverError("\"tab\" is 1 (missions) or 2 (achievements)");
   return *pager;
-}
-
-template <class T>
-void RegisterOps(const char* className, std::initializer_list<std::pair<const char*, void (T::*)()>> ops) {
-  for (const auto& [name, op] : ops) DriverOps::Register<T>(className, name, [op](T& t) { (t.*op)(); });
 }
 
 void RegisterMissionOps() {
